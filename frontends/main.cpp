@@ -1,0 +1,2 @@
+// Placeholder until the frontend choice exists.
+int main() { return 0; }

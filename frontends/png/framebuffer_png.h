@@ -1,0 +1,18 @@
+// The framebuffer as a PNG image (tests, debugging, the kitty graphics payload).
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/framebuffer.h"
+
+namespace plotrin {
+
+// The PNG bytes of the framebuffer in its palette's colours.
+std::string framebufferToPng(const Framebuffer& fb);
+bool writeFramebufferPng(const Framebuffer& fb, const std::string& path);
+// Reads a PNG written by framebufferToPng back (RGB pixels, palette indices recovered by
+// colour); nothing when it cannot be read.
+std::optional<Framebuffer> readFramebufferPng(const std::string& path, const Framebuffer& paletteFrom);
+
+}  // namespace plotrin

@@ -1,0 +1,27 @@
+// The configuration file plotrin.cfg.
+#pragma once
+
+#include <string>
+
+namespace plotrin {
+
+struct Zustand;
+class Plattform;
+
+// Finds, reads or creates the configuration; ends with status 2 when none can be read or
+// created. `programPath` is the program's own path.
+void cfg_einlesen(Zustand& z, Plattform& p, const std::string& programPath);
+
+// Writes the configuration to dateicfg; false (with a message) when it could not.
+bool cfg_abspeichern(const Zustand& z, Plattform& p);
+
+// Labels, legends and symbols in use back to the configured ones.
+void initstring(Zustand& z);
+
+// Every configurable value to its default.
+void cfg_defaults(Zustand& z);
+
+// The file's bytes as cfg_abspeichern writes them.
+std::string konfigurationsdatei(const Zustand& z);
+
+}  // namespace plotrin

@@ -1,0 +1,40 @@
+// The DOS file operations the program uses, on Linux: wildcard search (without regard to
+// case, as DOS names have none), splitting names, the current directory, and whole-file
+// reads and writes. Files that hold the user's work are replaced atomically.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace plotrin {
+
+// Normal files (no directories) in `directory` ("" for the current one) whose name matches
+// `pattern` ("*.pld", "?" and "*" wildcards, case-insensitive), sorted by name.
+std::vector<std::string> findFiles(const std::string& directory, const std::string& pattern);
+
+// Whether a normal file of that path exists (findfirst with attribute 0).
+bool normalFileExists(const std::string& path);
+
+struct SplitName {
+    std::string directory;  // up to and including the last '/'
+    std::string name;       // file name without extension
+    std::string extension;  // from the last '.' of the file name on, with the dot
+};
+SplitName fnsplit(const std::string& path);
+
+// The current directory, or nothing when it does not fit `bufferSize` - 1 characters.
+std::optional<std::string> getcwdLimited(std::size_t bufferSize);
+
+std::optional<std::string> readWholeFile(const std::string& path);
+
+// Writes `bytes` beside `path` and renames it over `path`, so a failed write leaves the old
+// file as it was. Returns false when nothing could be written.
+bool writeFileAtomically(const std::string& path, const std::string& bytes);
+
+// DOS text stream: every "\n" becomes CR LF.
+std::string toDosText(const std::string& text);
+// Lines of a text file read back, CR LF or LF accepted, without their line ends.
+std::vector<std::string> splitLines(const std::string& bytes);
+
+}  // namespace plotrin
