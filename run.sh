@@ -1,0 +1,8 @@
+#!/bin/sh
+# Builds the program (installing what is missing) and runs it with the given arguments.
+set -eu
+cd "$(dirname "$0")"
+tools/install-deps.sh run
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j"$(nproc)" --target plotrin
+exec build/frontends/plotrin "$@"
