@@ -1,0 +1,277 @@
+// The DOS file operations on Linux: wildcard search, name splitting, the current directory,
+// whole-file reads and atomic whole-file writes.
+#include "platform/dos_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace plotrin {
+
+namespace {
+
+char lowerAscii(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// "*" matches any run of characters, "?" any one; letters match without regard to case.
+bool wildcardMatches(std::string_view pattern, std::string_view name)
+{
+    std::size_t p = 0, n = 0;
+    std::size_t starP = std::string_view::npos, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == '*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size() &&
+                   (pattern[p] == '?' || lowerAscii(pattern[p]) == lowerAscii(name[n]))) {
+            ++p;
+            ++n;
+        } else if (starP != std::string_view::npos) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') {
+        ++p;
+    }
+    return p == pattern.size();
+}
+
+bool isRegularFile(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+struct DirCloser {
+    void operator()(DIR* dir) const { ::closedir(dir); }
+};
+
+struct FdCloser {
+    int fd;
+    ~FdCloser()
+    {
+        if (fd >= 0) {
+            ::close(fd);
+        }
+    }
+};
+
+bool writeAll(int fd, const std::string& bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The permissions a newly created file gets: those of the file being replaced, otherwise
+// 0666 less the umask (mkstemp alone would leave 0600).
+mode_t modeForReplacement(const std::string& target)
+{
+    struct stat st {};
+    if (::stat(target.c_str(), &st) == 0) {
+        return st.st_mode & 07777;
+    }
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+// A symbolic link is replaced through its target, so the link itself survives the save.
+std::string resolvedTarget(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                          &std::free);
+        if (real) {
+            return real.get();
+        }
+    }
+    return path;
+}
+
+void syncDirectory(const std::string& directory)
+{
+    int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> findFiles(const std::string& directory, const std::string& pattern)
+{
+    std::vector<std::string> found;
+    const std::string dirPath = directory.empty() ? "." : directory;
+    std::unique_ptr<DIR, DirCloser> dir(::opendir(dirPath.c_str()));
+    if (!dir) {
+        return found;
+    }
+    const std::string prefix = dirPath.back() == '/' ? dirPath : dirPath + "/";
+    while (const dirent* entry = ::readdir(dir.get())) {
+        std::string name = entry->d_name;
+        // Names beginning with a dot are hidden, as a DOS search for normal files skips them.
+        if (name.empty() || name[0] == '.' || !wildcardMatches(pattern, name)) {
+            continue;
+        }
+        if (isRegularFile(prefix + name)) {
+            found.push_back(std::move(name));
+        }
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+bool normalFileExists(const std::string& path)
+{
+    return !path.empty() && isRegularFile(path);
+}
+
+SplitName fnsplit(const std::string& path)
+{
+    SplitName parts;
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    parts.directory = path.substr(0, nameStart);
+    const std::string file = path.substr(nameStart);
+    const std::size_t dot = file.rfind('.');
+    if (dot == std::string::npos || file == "." || file == "..") {
+        parts.name = file;
+    } else {
+        parts.name = file.substr(0, dot);
+        parts.extension = file.substr(dot);
+    }
+    return parts;
+}
+
+std::optional<std::string> getcwdLimited(std::size_t bufferSize)
+{
+    std::unique_ptr<char, decltype(&std::free)> cwd(::getcwd(nullptr, 0), &std::free);
+    if (!cwd) {
+        return std::nullopt;
+    }
+    std::string path = cwd.get();
+    if (path.size() >= bufferSize) {
+        return std::nullopt;
+    }
+    return path;
+}
+
+std::optional<std::string> readWholeFile(const std::string& path)
+{
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    FdCloser file{::open(path.c_str(), O_RDONLY)};
+    if (file.fd < 0) {
+        return std::nullopt;
+    }
+    struct stat st {};
+    if (::fstat(file.fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    char buffer[65536];
+    for (;;) {
+        ssize_t n = ::read(file.fd, buffer, sizeof buffer);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return std::nullopt;
+        }
+        if (n == 0) {
+            break;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+    }
+    return bytes;
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& bytes)
+{
+    if (path.empty() || path.back() == '/') {
+        return false;
+    }
+    const std::string target = resolvedTarget(path);
+    const SplitName parts = fnsplit(target);
+    const std::string directory = parts.directory.empty() ? "./" : parts.directory;
+    struct stat dirStat {};
+    if (::stat(directory.c_str(), &dirStat) != 0 || !S_ISDIR(dirStat.st_mode)) {
+        return false;
+    }
+    // The temporary file lies beside the target, so the rename stays within one file system.
+    std::string fileName = parts.name + parts.extension;
+    std::string temp = directory + "." + fileName.substr(0, 200) + ".XXXXXX";
+    FdCloser file{::mkstemp(temp.data())};
+    if (file.fd < 0) {
+        return false;
+    }
+    const bool written = ::fchmod(file.fd, modeForReplacement(target)) == 0 &&
+                         writeAll(file.fd, bytes) && ::fsync(file.fd) == 0;
+    const bool closed = ::close(file.fd) == 0;
+    file.fd = -1;
+    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+        ::unlink(temp.c_str());
+        return false;
+    }
+    syncDirectory(directory);
+    return true;
+}
+
+std::string toDosText(const std::string& text)
+{
+    std::string dos;
+    dos.reserve(text.size() + text.size() / 16);
+    for (char c : text) {
+        if (c == '\n') {
+            dos += '\r';
+        }
+        dos += c;
+    }
+    return dos;
+}
+
+std::vector<std::string> splitLines(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find('\n', start);
+        const bool hasEnd = end != std::string::npos;
+        if (!hasEnd) {
+            end = bytes.size();
+        }
+        std::size_t stop = end;
+        if (hasEnd && stop > start && bytes[stop - 1] == '\r') {
+            --stop;
+        }
+        lines.push_back(bytes.substr(start, stop - start));
+        start = hasEnd ? end + 1 : end;
+    }
+    return lines;
+}
+
+}  // namespace plotrin
