@@ -21,8 +21,10 @@ void lines(const Zustand& z, Plattform& p, const double* xw, const double* yw, i
            double X0, double Y0, double LX, double LY, int16_t mode, int16_t linienart,
            int16_t k);
 
-// The gap-cutting tracer. Kind 1 draws on `screen`; kinds 2..4 write to `lat`.
-void verbkurve(const Zustand& z, Plattform* screen, TexStream* lat, const double* xw,
+// The gap-cutting tracer. Kind 1 draws on `screen`; kinds 2..4 write to `lat`. Returns
+// whether a kind-4 \plot list is open at the end (the caller closes it with "/\n"); a trace
+// that lies wholly in gaps, or has no points, opens none.
+bool verbkurve(const Zustand& z, Plattform* screen, TexStream* lat, const double* xw,
                const double* yw, int16_t count, int16_t k, double X0, double Y0, double LX,
                double LY, int16_t art, double gap);
 

@@ -5,6 +5,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plotrin {
@@ -13,20 +14,31 @@ class TexStream {
 public:
     void printf(const char* format, ...) __attribute__((format(printf, 2, 3)))
     {
+        // Records are short: format once into a stack buffer, and again only when it was too
+        // small (the export writes many thousands of them).
+        char small[256];
         va_list args;
         va_start(args, format);
         va_list copy;
         va_copy(copy, args);
-        const int n = std::vsnprintf(nullptr, 0, format, copy);
+        const int n = std::vsnprintf(small, sizeof small, format, copy);
         va_end(copy);
-        std::vector<char> buffer(static_cast<size_t>(n > 0 ? n : 0) + 1);
-        std::vsnprintf(buffer.data(), buffer.size(), format, args);
+        if (n < 0) {
+            va_end(args);
+            return;
+        }
+        if (static_cast<size_t>(n) < sizeof small) {
+            append(std::string_view(small, static_cast<size_t>(n)));
+        } else {
+            std::vector<char> buffer(static_cast<size_t>(n) + 1);
+            std::vsnprintf(buffer.data(), buffer.size(), format, args);
+            append(std::string_view(buffer.data(), static_cast<size_t>(n)));
+        }
         va_end(args);
-        append(std::string(buffer.data(), static_cast<size_t>(n > 0 ? n : 0)));
     }
 
     // Bytes as they are, "\n" turned into CR LF.
-    void append(const std::string& text)
+    void append(std::string_view text)
     {
         for (char c : text) {
             if (c == '\n') {
