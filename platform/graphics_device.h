@@ -26,6 +26,8 @@ inline constexpr int kXorPut = 1;
 inline constexpr int kSolidLine = 0;
 inline constexpr int kDottedLine = 1;
 inline constexpr int kCenterLine = 2;
+inline constexpr int kDashedLine = 3;
+inline constexpr int kUserBitLine = 4;
 inline constexpr int kNormWidth = 1;
 // Text.
 inline constexpr int kDefaultFont = 0;
@@ -35,13 +37,19 @@ inline constexpr int kLeftText = 0, kCenterText = 1, kRightText = 2;
 inline constexpr int kBottomText = 0, kTopText = 2;
 // graphresult codes.
 inline constexpr int kGrOk = 0;
+inline constexpr int kGrNoInitGraph = -1;
 inline constexpr int kGrNotDetected = -2;
+inline constexpr int kGrInvalidDriver = -4;
+inline constexpr int kGrFontNotFound = -8;
+inline constexpr int kGrInvalidMode = -10;
 inline constexpr int kGrError = -11;
+inline constexpr int kGrInvalidFontNum = -14;
 }  // namespace bgi
 
 class GraphicsDevice {
 public:
-    // `adapter` is the card the emulation has: bgi::kVga, bgi::kEga or bgi::kHercMono.
+    // `adapter` is the card the emulation has: bgi::kVga, bgi::kEga or bgi::kHercMono; any
+    // other code is a machine without a supported card (initgraph reports kGrNotDetected).
     explicit GraphicsDevice(int adapter = bgi::kVga);
 
     int registerbgidriver(int driver);
@@ -74,8 +82,11 @@ public:
     int getcolor() const;
     unsigned getpixel(int x, int y) const;  // 0 outside the screen
 
-    // Console text written while the graphics screen is shown lands in its text cell.
+    // Console text written while the graphics screen is shown lands in its text cell:
+    // (column, row) from 1 like gotoxy, cells 8 pixels wide and textCellHeight() high, the
+    // glyph in the largest colour on an opaque background.
     void drawTextCell(int column, int row, unsigned char c);
+    int textCellHeight() const;
 
     const Framebuffer& framebuffer() const { return fb_; }
     uint64_t generation() const { return generation_; }
@@ -83,8 +94,12 @@ public:
 private:
     void plot(int x, int y);
     void line(int x0, int y0, int x1, int y1);
+    void drawGlyph(unsigned char c, int u, int v, int direction);
+    void resetState();
 
     int adapter_;
+    // What the card offers; driver_ is 0 when there is no supported card.
+    int driver_ = 0, mode_ = 0, maxColor_ = 0, xasp_ = 0, yasp_ = 0, cellHeight_ = 0;
     Framebuffer fb_;
     bool initialised_ = false;
     bool shown_ = false;
@@ -92,9 +107,9 @@ private:
     int x_ = 0, y_ = 0;
     int writeMode_ = bgi::kCopyPut;
     int color_ = 15;
-    int lineStyle_ = bgi::kSolidLine;
     unsigned pattern_ = 0xFFFF;
     int textDirection_ = bgi::kHorizDir;
+    int charSize_ = 1;
     int justifyH_ = bgi::kLeftText, justifyV_ = bgi::kTopText;
     uint64_t generation_ = 0;
 };
