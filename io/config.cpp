@@ -176,6 +176,10 @@ void cfg_lesen(Zustand& z, const std::string& bytes)
     if (z.ltex.legendenpos < 0 || z.ltex.legendenpos > kLegendenposMax) {
         z.ltex.legendenpos = 0;
     }
+    // An output format the writer does not know falls back to the default format.
+    if (z.ltex.format < kFormatPictex || z.ltex.format > kFormatPunkte) {
+        z.ltex.format = kFormatEmlines;
+    }
 }
 
 bool cfg_schreiben(const Zustand& z)

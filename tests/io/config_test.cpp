@@ -166,6 +166,26 @@ TEST_F(Konfiguration, LegendPositionOutsideTheCornersMeansNone)
     }
 }
 
+TEST_F(Konfiguration, UnknownOutputFormatFallsBackToTheDefault)
+{
+    for (const auto& [wert, erwartet] : std::vector<std::pair<std::string, int>>{
+             {"0", 3}, {"5", 3}, {"-2", 3}, {"1", 1}, {"4", 4}}) {
+        std::vector<std::string> zeilen = splitLines(standardDatei());
+        std::size_t formatzeile = 0;
+        for (std::size_t i = 0; i < zeilen.size(); ++i) {
+            if (zeilen[i].rfind("Latex-Datei mit Kurven-Punkten", 0) == 0) {
+                formatzeile = i + 1;
+            }
+        }
+        ASSERT_NE(formatzeile, 0u);
+        zeilen[formatzeile] = wert;
+        writeBytes("plotrin.cfg", zusammenfuegen(zeilen));
+        Zustand neu;
+        cfg_einlesen(neu, p, bin + "plotrin");
+        EXPECT_EQ(neu.ltex.format, erwartet) << wert;
+    }
+}
+
 TEST_F(Konfiguration, WriteReadWriteKeepsEverything)
 {
     cfg_defaults(z);
