@@ -8,6 +8,7 @@
 namespace plotrin {
 
 // Converts UTF-8 text to code page 437; characters without a code page 437 form become '?'.
+// Bytes that are not UTF-8 pass unchanged, so text that is code page 437 already survives.
 std::string toCp437(std::string_view utf8);
 
 // Converts code page 437 bytes to UTF-8 (0x00..0x1F and 0x7F as the usual PC glyphs when

@@ -42,7 +42,10 @@ inline constexpr int kDel = 339;    // Entf
 }  // namespace keys
 
 // "<right>", "<f1>", "<esc>", "<ret>", "<bs>", "<lt>" for '<'; other bytes stand for themselves.
-// Code page 437 bytes above 127 are written as "<xNN>". Returns nothing on a malformed script.
+// Code page 437 bytes above 127 and control bytes are written as "<xNN>" (hex), extended keys
+// without a name as "<sNN>" (scan code, decimal); names are read without regard to case, and a
+// UTF-8 character in the script stands for its code page 437 byte. Returns nothing on a
+// malformed script.
 std::optional<std::vector<Key>> parseKeys(std::string_view text);
 std::string formatKeys(const std::vector<Key>& keys);
 

@@ -50,16 +50,19 @@ public:
     int getche();
     // One key as the program's code: 256 + scan code for extended keys.
     int readKeyCode();
-    // Discards pending input (the half-read extended key included) and presents the screen.
+    // Discards pending input: the scan code of a half-read extended key. Keys typed ahead stay,
+    // as in the PC's keyboard buffer; the frontend presents the screen when a key is asked for.
     void flushall();
 
     // A line typed with echo up to RETURN, at most `maxChars` characters (further keys only
-    // beep); backspace removes the last character. RETURN alone gives the empty text.
+    // beep); backspace removes the last character, ESC the whole line; cursor, function and
+    // control keys are ignored. RETURN alone gives the empty text; RETURN echoes a line end.
     std::string readLine(std::size_t maxChars);
 
     // The console reads of scanf, each after its own line input:
     // "%lg" / "%d": blank lines are passed over; a line that does not start with a number
-    // leaves the value and returns false.
+    // leaves the value and returns false, as does a number beyond the type's range (an
+    // overflow to infinity, or outside int16). Lines hold up to 127 characters.
     bool scanDouble(double& value);
     bool scanInt(int16_t& value);
     // "%79s": leading blanks and empty lines skipped, one word of at most `maxChars`.

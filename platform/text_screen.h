@@ -37,7 +37,8 @@ public:
     unsigned char cell(int column, int row) const;
     // One row as its 80 bytes.
     std::string row(int row) const;
-    // The screen as 25 lines of UTF-8, for test snapshots.
+    // The screen as 25 lines of UTF-8 (PC glyphs), each without trailing blanks and ended by
+    // "\n", for test snapshots.
     std::string snapshot() const;
 
     // Cursor position in screen coordinates (from 1).
