@@ -1,0 +1,16 @@
+// The command-line rule: the optional data file named by the first argument.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace plotrin {
+
+struct Zustand;
+
+// Takes args[1] (if any) into dateir, with ".pld" appended when it has no '.' at all, and
+// tells whether that file can be opened for reading (the start-file flag). A name that does
+// not fit dateir is refused whole: dateir stays empty and the flag cleared.
+bool kommandozeileauswerten(Zustand& z, const std::vector<std::string>& args);
+
+}  // namespace plotrin

@@ -1,0 +1,156 @@
+// The program from start to exit: configuration, command line, curve store and graphics once,
+// then working cycles of data input, editor and end menu until the user quits.
+#include "driver/plotrin.h"
+
+#include <new>
+
+#include "driver/curve_store.h"
+#include "driver/frame.h"
+#include "driver/kommandozeile.h"
+#include "driver/state.h"
+#include "editor/keinspeicher.h"
+#include "editor/veraend.h"
+#include "graphics/graphik.h"
+#include "io/config.h"
+#include "io/datafile.h"
+#include "io/dialogs.h"
+#include "platform/key.h"
+#include "platform/plattform.h"
+#include "platform/program_exit.h"
+
+namespace plotrin {
+
+namespace {
+
+constexpr double kBildhoeheMm = 190.0;  // the screen shows a picture 190 mm high
+
+// End menu choices.
+constexpr int kNeuMitSpeichern = '1';
+constexpr int kEndeMitSpeichern = '2';
+constexpr int kNeuOhneSpeichern = '3';
+constexpr int kEndeOhneSpeichern = '4';
+
+void startwerte(Zustand& z)
+{
+    z.xl = 190.9;
+    z.yl = 128.0;
+    z.chhe = 2.4;
+    z.chwe = 1.6;
+    z.zaehler = 0;
+    z.scal = 1;
+    z.streckeeich = 1.0;
+}
+
+// The editor until the user leaves it, then back to the title box in text mode.
+void editieren(Zustand& z, Plattform& p)
+{
+    veraenderung(z, p);
+    p.graph().restorecrtmode();
+    mainmenue(p);
+}
+
+// Shows the end menu until ESC or one of its four digits is pressed.
+int endmenue(Plattform& p)
+{
+    for (;;) {
+        p.gotoxy(3, 6);
+        p.printf("1. Soll mit dem Programm wieder begonnen werden (Daten abspeichern)?");
+        p.gotoxy(3, 8);
+        p.printf("2. Soll das Programm beendet werden (Daten abspeichern)?");
+        p.gotoxy(3, 10);
+        p.printf("3. Soll mit dem Programm wieder begonnen werden (Daten nicht abspeichern)?");
+        p.gotoxy(3, 12);
+        p.printf("4. Soll das Programm beendet werden (Daten nicht abspeichern)?");
+        p.gotoxy(3, 21);
+        p.printf("Für welche Zahl haben Sie sich entschieden? ");
+        p.flushall();
+        const int c = p.getch();
+        if (c == keys::kEsc || (c >= kNeuMitSpeichern && c <= kEndeOhneSpeichern)) {
+            return c;
+        }
+    }
+}
+
+// The end menu with its ESC path back to the editor. A save that failed keeps the user here,
+// with its message in the prompt rows, so quitting never loses the data unnoticed.
+int endwahl(Zustand& z, Plattform& p)
+{
+    for (;;) {
+        const int wahl = endmenue(p);
+        if (wahl == keys::kEsc) {
+            editieren(z, p);
+            continue;
+        }
+        const bool speichern = wahl == kNeuMitSpeichern || wahl == kEndeMitSpeichern;
+        if (speichern && !abspeichern(z, p)) {
+            continue;
+        }
+        return wahl;
+    }
+}
+
+// Exactly the lower-case "j" writes the configuration.
+void konfigurationsfrage(Zustand& z, Plattform& p)
+{
+    p.gotoxy(3, 23);
+    p.printf("Soll die neue Configuration übernommen werden (j/n)? ");
+    p.flushall();
+    if (p.getche() == 'j') {
+        cfg_abspeichern(z, p);
+    }
+}
+
+int programm(Zustand& z, Plattform& p, const std::vector<std::string>& args)
+{
+    cfg_einlesen(z, p, args.empty() ? std::string() : args[0]);
+    startwerte(z);
+    bool startdatei = kommandozeileauswerten(z, args);
+    speicheranlegen(z, p);
+    initgraphik(z, p);
+    p.graph().restorecrtmode();
+
+    for (;;) {
+        gewichtsmaskenloeschen(z);
+        z.yfak = static_cast<double>(z.grafik.MaxY) / kBildhoeheMm;
+        if (!startdatei) {
+            mainmenue(p);
+        }
+        eingabe(z, p, startdatei);
+        // The computed points belonged to the previous data.
+        z.kurveBerechnet.fill(false);
+
+        editieren(z, p);
+        const int wahl = endwahl(z, p);
+        if (wahl == kEndeMitSpeichern || wahl == kEndeOhneSpeichern) {
+            konfigurationsfrage(z, p);
+            p.graph().closegraph();
+            p.clrscr();
+            return kExitEnde;
+        }
+        if (wahl == kNeuOhneSpeichern) {
+            p.clrscr();
+        }
+        z.zaehler = 0;
+        startdatei = false;
+        z.scal = 1;
+        initstring(z);
+    }
+}
+
+}  // namespace
+
+int plotrinMain(Zustand& z, Plattform& p, const std::vector<std::string>& args)
+{
+    try {
+        try {
+            return programm(z, p, args);
+        } catch (const std::bad_alloc&) {
+            // After start-up only the curve computations need notable memory.
+            keinspeicher(p, -1);
+        }
+    } catch (const ProgramExit& e) {
+        return e.status;
+    }
+}
+
+}  // namespace plotrin
