@@ -1,0 +1,20 @@
+// The handle of the editor's operations.
+#include "editor/editorzustand.h"
+
+#include <algorithm>
+
+#include "driver/state.h"
+
+namespace plotrin {
+
+Kurvendaten& Editor::aktuelleKurve() const
+{
+    return z.d[static_cast<size_t>(z.kurve)];
+}
+
+int16_t kurvenanzahl(const Zustand& z)
+{
+    return static_cast<int16_t>(std::clamp<int>(z.maxdaten, 0, kKurvenRecords));
+}
+
+}  // namespace plotrin
