@@ -206,14 +206,21 @@ std::string Plattform::readLine(std::size_t maxChars)
 
 std::string Plattform::readTypedLine() { return readLine(kTypedLineMax); }
 
-bool Plattform::scanDouble(double& value)
+// The scanf reads pass over blank lines until something is typed.
+std::string Plattform::readNonBlankLine(std::size_t& start)
 {
     std::string line;
-    std::size_t start = 0;
     do {
         line = readTypedLine();
         start = skipBlanks(line);
     } while (start == line.size());
+    return line;
+}
+
+bool Plattform::scanDouble(double& value)
+{
+    std::size_t start = 0;
+    const std::string line = readNonBlankLine(start);
     const std::string_view rest = std::string_view(line).substr(start);
     const std::size_t length = decimalNumberLength(rest);
     if (length == 0) {
@@ -232,12 +239,8 @@ bool Plattform::scanDouble(double& value)
 
 bool Plattform::scanInt(int16_t& value)
 {
-    std::string line;
     std::size_t start = 0;
-    do {
-        line = readTypedLine();
-        start = skipBlanks(line);
-    } while (start == line.size());
+    const std::string line = readNonBlankLine(start);
     std::size_t pos = start;
     bool negative = false;
     if (line[pos] == '+' || line[pos] == '-') {
@@ -267,12 +270,8 @@ bool Plattform::scanInt(int16_t& value)
 
 std::string Plattform::scanWord(std::size_t maxChars)
 {
-    std::string line;
     std::size_t start = 0;
-    do {
-        line = readTypedLine();
-        start = skipBlanks(line);
-    } while (start == line.size());
+    const std::string line = readNonBlankLine(start);
     std::size_t end = start;
     while (end < line.size() && !isBlank(line[end]) && end - start < maxChars) {
         ++end;

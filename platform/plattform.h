@@ -80,6 +80,7 @@ public:
 
 private:
     std::string readTypedLine();  // for the scanf reads: no length limit beyond the screen
+    std::string readNonBlankLine(std::size_t& start);  // `start`: first non-blank character
 
     Frontend& frontend_;
     TextScreen text_;
