@@ -87,10 +87,11 @@ void BM_Format3GeschnittenAlsDatei(benchmark::State& state)
     Zustand z = exportZustand();
     const std::string pfad =
         (std::filesystem::temp_directory_path() / "plotrin_bench_export.tex").string();
+    const std::string programmPfad = plotrin::fromSystemPath(pfad).value_or("");
     for (auto _ : state) {
         plotrin::TexStream lat;
         plotrin::schreibeDokument(z, lat);
-        if (!plotrin::writeFileAtomically(pfad, lat.bytes())) {
+        if (!plotrin::writeFileAtomically(programmPfad, lat.bytes())) {
             state.SkipWithError("cannot write the file");
             break;
         }

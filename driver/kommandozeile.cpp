@@ -1,7 +1,7 @@
 // The command-line rule: the data file named by the first argument becomes dateir.
 #include "driver/kommandozeile.h"
 
-#include <cstdio>
+#include <optional>
 
 #include "driver/state.h"
 #include "platform/dos_files.h"
@@ -13,25 +13,21 @@ bool kommandozeileauswerten(Zustand& z, const std::vector<std::string>& args)
     if (args.size() < 2) {
         return false;
     }
-    std::string name = args[1];
-    if (name.find('.') == std::string::npos) {
-        name += ".pld";
+    // The argument comes in the system's form; dateir holds the program's.
+    std::optional<std::string> name = fromSystemPath(args[1]);
+    if (!name) {
+        return false;  // a '?' for a missing character could open another file
+    }
+    if (name->find('.') == std::string::npos) {
+        *name += ".pld";
     }
     // A cut name could open a different file, and saving would then overwrite it.
-    if (name.size() > Text80::kCapacity) {
+    if (name->size() > Text80::kCapacity) {
         return false;
     }
-    z.dateir = name;
+    z.dateir = *name;
     // Only a normal file opens on DOS; a directory is not a data file.
-    if (!normalFileExists(name)) {
-        return false;
-    }
-    std::FILE* f = std::fopen(name.c_str(), "rb");
-    if (f == nullptr) {
-        return false;
-    }
-    std::fclose(f);
-    return true;
+    return normalFileExists(*name) && fileReadable(*name);
 }
 
 }  // namespace plotrin

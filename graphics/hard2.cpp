@@ -119,7 +119,7 @@ void druck(const Zustand& z, Plattform& p, int16_t mode)
     }
     const std::string bytes = toDosText(bandbilder(p.graph(), maxX, maxY, m));
     // Collected first and written as a whole: nothing goes out through a failed open.
-    std::ofstream drucker(p.printerPath(), std::ios::binary | std::ios::trunc);
+    std::ofstream drucker(toSystemPath(p.printerPath()), std::ios::binary | std::ios::trunc);
     if (!drucker) {
         meldung(p, "Drucker konnte nicht geoeffnet werden.");
         return;

@@ -189,7 +189,8 @@ bool cfg_schreiben(const Zustand& z)
 }
 
 // The directory of the running program, with its final "/": the real path of the program
-// file, so a symbolic link in a PATH directory leads to the installed program.
+// file, so a symbolic link in a PATH directory leads to the installed program. The paths
+// here up to lesenOderAnlegen are the system's (UTF-8).
 std::optional<std::string> programmverzeichnis(const std::string& programPath)
 {
     std::string real;
@@ -231,24 +232,27 @@ std::optional<std::string> benutzerverzeichnis()
     return std::nullopt;
 }
 
-// Reads the file at `pfad`, or creates it with the defaults when there is none yet; true
-// when the configuration now comes from there.
-bool lesenOderAnlegen(Zustand& z, const std::string& pfad, bool verzeichnisAnlegen)
+// Reads the file at `systemPfad`, or creates it with the defaults when there is none yet;
+// true when the configuration now comes from there.
+bool lesenOderAnlegen(Zustand& z, const std::string& systemPfad, bool verzeichnisAnlegen)
 {
-    if (pfad.size() > Text100::kCapacity) {
-        return false;  // dateicfg could not hold the path to save to later
+    // dateicfg must hold the path exactly to save there later: a path too long, or one with
+    // a character code page 437 lacks, is passed over.
+    const std::optional<std::string> pfad = fromSystemPath(systemPfad);
+    if (!pfad || pfad->size() > Text100::kCapacity) {
+        return false;
     }
-    z.dateicfg = pfad;
-    if (auto bytes = readWholeFile(pfad)) {
+    z.dateicfg = *pfad;
+    if (auto bytes = readWholeFile(*pfad)) {
         cfg_lesen(z, *bytes);
         return true;
     }
     std::error_code fehler;
-    if (std::filesystem::exists(std::filesystem::symlink_status(pfad, fehler))) {
+    if (std::filesystem::exists(std::filesystem::symlink_status(systemPfad, fehler))) {
         return false;  // there but unreadable: never replaced by the defaults
     }
     if (verzeichnisAnlegen) {
-        std::filesystem::create_directories(fnsplit(pfad).directory, fehler);
+        std::filesystem::create_directories(fnsplit(systemPfad).directory, fehler);
     }
     cfg_defaults(z);
     return cfg_schreiben(z);

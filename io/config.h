@@ -9,7 +9,7 @@ struct Zustand;
 class Plattform;
 
 // Finds, reads or creates the configuration; ends with status 2 when none can be read or
-// created. `programPath` is the program's own path.
+// created. `programPath` is the program's own path as the system names it (UTF-8).
 void cfg_einlesen(Zustand& z, Plattform& p, const std::string& programPath);
 
 // Writes the configuration to dateicfg; false (with a message) when it could not.

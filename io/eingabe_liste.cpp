@@ -8,7 +8,6 @@
 #include "driver/frame.h"
 #include "io/dialog_eingabe.h"
 #include "io/eingabe_schritte.h"
-#include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/plattform.h"
 
@@ -31,8 +30,8 @@ constexpr std::size_t kCwdPuffer = 20;
 void listeneintrag(Plattform& p, const std::string& datei)
 {
     const SplitName teile = fnsplit(datei);
-    std::string name = toCp437(teile.name);
-    const std::string erweiterung = toCp437(teile.extension);
+    std::string name = teile.name;
+    const std::string& erweiterung = teile.extension;
     if (name.size() + erweiterung.size() > kNamenbreite) {
         name.resize(kNamenbreite - std::min(erweiterung.size(), kNamenbreite));
     }
@@ -71,7 +70,7 @@ void verzeichnisliste(Plattform& p, const std::string& pfad)
     if (treffer.empty()) {
         std::string ort = verzeichnis;
         if (!mitVerzeichnis) {
-            ort = toCp437(getcwdLimited(kCwdPuffer).value_or(kDatenMuster));
+            ort = getcwdLimited(kCwdPuffer).value_or(kDatenMuster);
         }
         p.gotoxy(kTextSpalte, kSuchzeile);
         p.printf("Unter <%s> ist keine [.pld]-Datei vorhanden!!", ort.c_str());

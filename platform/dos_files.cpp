@@ -1,5 +1,6 @@
 // The DOS file operations on Linux: wildcard search, name splitting, the current directory,
-// whole-file reads and atomic whole-file writes.
+// whole-file reads and atomic whole-file writes, converting the program's code page 437
+// paths to the system's UTF-8 names at each system call.
 #include "platform/dos_files.h"
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/cp437.h"
 
 namespace plotrin {
 
@@ -121,23 +124,38 @@ void syncDirectory(const std::string& directory)
 
 }  // namespace
 
+std::optional<std::string> fromSystemPath(std::string_view systemPath)
+{
+    std::string cp437 = toCp437(systemPath);
+    if (fromCp437(cp437) != systemPath) {
+        return std::nullopt;
+    }
+    return cp437;
+}
+
+std::string toSystemPath(std::string_view programPath)
+{
+    return fromCp437(programPath);
+}
+
 std::vector<std::string> findFiles(const std::string& directory, const std::string& pattern)
 {
     std::vector<std::string> found;
-    const std::string dirPath = directory.empty() ? "." : directory;
+    const std::string dirPath = directory.empty() ? "." : toSystemPath(directory);
     std::unique_ptr<DIR, DirCloser> dir(::opendir(dirPath.c_str()));
     if (!dir) {
         return found;
     }
     const std::string prefix = dirPath.back() == '/' ? dirPath : dirPath + "/";
     while (const dirent* entry = ::readdir(dir.get())) {
-        std::string name = entry->d_name;
+        const std::string systemName = entry->d_name;
         // Names beginning with a dot are hidden, as a DOS search for normal files skips them.
-        if (name.empty() || name[0] == '.' || !wildcardMatches(pattern, name)) {
+        if (systemName.empty() || systemName[0] == '.') {
             continue;
         }
-        if (isRegularFile(prefix + name)) {
-            found.push_back(std::move(name));
+        std::optional<std::string> name = fromSystemPath(systemName);
+        if (name && wildcardMatches(pattern, *name) && isRegularFile(prefix + systemName)) {
+            found.push_back(std::move(*name));
         }
     }
     std::sort(found.begin(), found.end());
@@ -146,7 +164,16 @@ std::vector<std::string> findFiles(const std::string& directory, const std::stri
 
 bool normalFileExists(const std::string& path)
 {
-    return !path.empty() && isRegularFile(path);
+    return !path.empty() && isRegularFile(toSystemPath(path));
+}
+
+bool fileReadable(const std::string& path)
+{
+    if (path.empty()) {
+        return false;
+    }
+    FdCloser file{::open(toSystemPath(path).c_str(), O_RDONLY | O_CLOEXEC)};
+    return file.fd >= 0;
 }
 
 SplitName fnsplit(const std::string& path)
@@ -172,8 +199,9 @@ std::optional<std::string> getcwdLimited(std::size_t bufferSize)
     if (!cwd) {
         return std::nullopt;
     }
-    std::string path = cwd.get();
-    if (path.size() >= bufferSize) {
+    // Counted in code page 437 characters, one byte each, as the program shows the path.
+    std::optional<std::string> path = fromSystemPath(cwd.get());
+    if (!path || path->size() >= bufferSize) {
         return std::nullopt;
     }
     return path;
@@ -184,7 +212,7 @@ std::optional<std::string> readWholeFile(const std::string& path)
     if (path.empty()) {
         return std::nullopt;
     }
-    FdCloser file{::open(path.c_str(), O_RDONLY)};
+    FdCloser file{::open(toSystemPath(path).c_str(), O_RDONLY)};
     if (file.fd < 0) {
         return std::nullopt;
     }
@@ -215,7 +243,7 @@ bool writeFileAtomically(const std::string& path, const std::string& bytes)
     if (path.empty() || path.back() == '/') {
         return false;
     }
-    const std::string target = resolvedTarget(path);
+    const std::string target = resolvedTarget(toSystemPath(path));
     const SplitName parts = fnsplit(target);
     const std::string directory = parts.directory.empty() ? "./" : parts.directory;
     struct stat dirStat {};

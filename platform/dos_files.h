@@ -1,20 +1,34 @@
 // The DOS file operations the program uses, on Linux: wildcard search (without regard to
 // case, as DOS names have none), splitting names, the current directory, and whole-file
 // reads and writes. Files that hold the user's work are replaced atomically.
+// Paths taken and returned here are code page 437, like every text of the program; the
+// system's UTF-8 names appear only inside these functions.
 #pragma once
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plotrin {
 
+// The program's (code page 437) form of a path from the system (UTF-8), or nothing when code
+// page 437 cannot hold it exactly: a character it lacks, bytes that are not UTF-8. The
+// program could not name such a file again, and a '?' in its place would name another one.
+std::optional<std::string> fromSystemPath(std::string_view systemPath);
+// The system's form of a path the program holds.
+std::string toSystemPath(std::string_view programPath);
+
 // Normal files (no directories) in `directory` ("" for the current one) whose name matches
-// `pattern` ("*.pld", "?" and "*" wildcards, case-insensitive), sorted by name.
+// `pattern` ("*.pld", "?" and "*" wildcards, case-insensitive), sorted by name. Names that
+// have no program form are left out.
 std::vector<std::string> findFiles(const std::string& directory, const std::string& pattern);
 
 // Whether a normal file of that path exists (findfirst with attribute 0).
 bool normalFileExists(const std::string& path);
+
+// Whether the file opens for reading.
+bool fileReadable(const std::string& path);
 
 struct SplitName {
     std::string directory;  // up to and including the last '/'
@@ -23,7 +37,8 @@ struct SplitName {
 };
 SplitName fnsplit(const std::string& path);
 
-// The current directory, or nothing when it does not fit `bufferSize` - 1 characters.
+// The current directory, or nothing when it does not fit `bufferSize` - 1 characters (code
+// page 437 ones) or has no program form.
 std::optional<std::string> getcwdLimited(std::size_t bufferSize);
 
 std::optional<std::string> readWholeFile(const std::string& path);

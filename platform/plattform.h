@@ -74,7 +74,8 @@ public:
     void delay(int milliseconds);
     Frontend& frontend() { return frontend_; }
 
-    // The printer device "prn": a file of that name in the current directory by default.
+    // The printer device "prn": a file of that name in the current directory by default. A
+    // code page 437 path, like every path the program holds.
     const std::string& printerPath() const { return printerPath_; }
     void setPrinterPath(std::string path) { printerPath_ = std::move(path); }
 

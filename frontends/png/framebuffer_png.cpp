@@ -46,8 +46,10 @@ std::string framebufferToPng(const Framebuffer& fb) {
 }
 
 bool writeFramebufferPng(const Framebuffer& fb, const std::string& path) {
+    // `path` is the system's name, as libpng reads it; the file functions take the program's.
+    const std::optional<std::string> programPath = fromSystemPath(path);
     const std::string bytes = framebufferToPng(fb);
-    return !bytes.empty() && writeFileAtomically(path, bytes);
+    return programPath && !bytes.empty() && writeFileAtomically(*programPath, bytes);
 }
 
 std::optional<Framebuffer> readFramebufferPng(const std::string& path, const Framebuffer& paletteFrom) {

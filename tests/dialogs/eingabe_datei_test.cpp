@@ -188,6 +188,24 @@ TEST_F(VerzeichnislisteTest, NoDataFileNamesTheCurrentDirectoryWhenItIsShortEnou
     }
 }
 
+// Names on disk are UTF-8; listed and typed they are code page 437, and a name that code
+// page 437 cannot hold is not offered.
+TEST_F(VerzeichnislisteTest, UmlautNamesAreListedAndLoadedAsTyped)
+{
+    dateiSchreiben("Öl.pld", datendateiMit(4));
+    dateiSchreiben("Maß.pld", "");
+    dateiSchreiben("Łódź.pld", "");
+    // Keys: 0 "1", 1 "x", 2 RETURN, 3..4 "Öl" at the next path prompt, 5 RETURN.
+    EXPECT_EQ(eingabeMit("1x<ret>Öl<ret>"), -1);
+    EXPECT_EQ(fe.keysLeft(), 0u);
+    EXPECT_EQ(zeileBeiTaste(3, 12), "Maß     .pld");
+    EXPECT_EQ(zeileBeiTaste(3, 13), "Öl      .pld");
+    EXPECT_EQ(zeileBeiTaste(3, 14), "");
+    EXPECT_EQ(zeileBeiTaste(5, 6), "Bitte den vollstaendigen Pfad eingeben:  Öl");
+    EXPECT_EQ(z.dateir, "\x99l.pld");
+    EXPECT_EQ(z.d[0].punkte, 4);
+}
+
 TEST_F(VerzeichnislisteTest, LongNamesAreCutToTheirColumnKeepingTheExtension)
 {
     dateiSchreiben("a1_ein_sehr_langer_name.pld", "");

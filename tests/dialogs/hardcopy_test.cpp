@@ -182,6 +182,18 @@ TEST_F(HardcopyTest, ScreensTheHeaderCannotCountAndUnopenablePrintersAreReported
     }
 }
 
+// The printer path is code page 437 like every path the program holds; the file on disk has
+// the system's UTF-8 name.
+TEST_F(HardcopyTest, PrinterPathWithAnUmlautWritesTheUtf8NamedFile)
+{
+    Druckbild bild(bgi::kEga);
+    bild.p.setPrinterPath("Drucker-\x99l");
+    druck(bild.z, bild.p, 3);
+    EXPECT_EQ(dateiLesen("Drucker-Öl"), strom(bytes({27, 42, 33, 128, 2}), 44, 640, 3));
+    EXPECT_FALSE(fs::exists("Drucker-\x99l"));
+    EXPECT_EQ(bild.fe.bells(), 0);
+}
+
 TEST_F(HardcopyTest, MenuKeysGiveTheModesAndOtherKeysShowItAgain)
 {
     struct Fall {

@@ -28,7 +28,8 @@ protected:
     {
         cfg_defaults(z);
         speicheranlegen(z, p);
-        const auto bytes = readWholeFile(std::string(PLOTRIN_SOURCE_DIR) + "/examples/" + name);
+        const auto bytes = readWholeFile(
+            fromSystemPath(std::string(PLOTRIN_SOURCE_DIR) + "/examples/" + name).value_or(""));
         EXPECT_TRUE(bytes.has_value()) << name;
         EXPECT_TRUE(einlesen(z, p, bytes.value_or(""))) << name;
         return bytes.value_or("");

@@ -70,5 +70,39 @@ TEST(Kommandozeile, NameLongerThanDateirIsRefused)
     EXPECT_TRUE(lang.dateir.empty());
 }
 
+// The argument comes as UTF-8 and goes into dateir in code page 437, so the data input finds
+// the file under the name dateir holds; a name code page 437 cannot hold is refused whole.
+TEST(Kommandozeile, ArgumentWithUmlautsLoadsItsFile)
+{
+    testing::TempWorkDir dir;
+    testing::TempWorkDir::write("Öl.pld", "0\n\n\n\n");
+    testing::TempWorkDir::write("Maß.pld", "0\n\n\n\n");
+    testing::TempWorkDir::write("?ód?.pld", "0\n\n\n\n");  // what a '?' would open
+    std::string umlaute;
+    for (int i = 0; i < 75; ++i) {
+        umlaute += "ö";  // 75 characters of two UTF-8 bytes each; with ".pld" 79 in dateir
+    }
+    testing::TempWorkDir::write(umlaute + ".pld", "0\n\n\n\n");
+
+    struct Fall {
+        std::string argument;
+        std::string dateir;
+        bool startdatei;
+    };
+    const Fall faelle[] = {
+        {"Öl", "\x99l.pld", true},
+        {"Maß.pld", "Ma\xE1.pld", true},
+        {umlaute, std::string(75, '\x94') + ".pld", true},
+        {"Übel", "\x9A" "bel.pld", false},
+        {"Łódź", "", false},
+        {"\xD6l.pld", "", false},  // not UTF-8
+    };
+    for (const Fall& f : faelle) {
+        Zustand z;
+        EXPECT_EQ(kommandozeileauswerten(z, {"plotrin", f.argument}), f.startdatei) << f.argument;
+        EXPECT_EQ(z.dateir.str(), f.dateir) << f.argument;
+    }
+}
+
 }  // namespace
 }  // namespace plotrin

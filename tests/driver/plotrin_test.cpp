@@ -153,6 +153,18 @@ TEST(Programm, EndMenuChoices)
     }
 }
 
+// The UTF-8 argument becomes a code page 437 dateir through which the file is loaded and
+// saved again under its own name.
+TEST(Programm, CommandLineFileWithAnUmlautIsLoadedAndSavedBack)
+{
+    const Lauf l = laufen("q2n", "Öl.pld", "Öl");
+    EXPECT_EQ(l.status, kExitEnde);
+    EXPECT_EQ(l.tastenUebrig, 0u);
+    EXPECT_EQ(l.z.maxdaten, 1);
+    EXPECT_EQ(l.z.dateir.str(), "\x99l.pld");
+    EXPECT_EQ(l.daten, gespeicherteDaten());
+}
+
 TEST(Programm, EscInEndMenuReturnsToTheEditor)
 {
     // "7" reaches the editor (step factor 1.5) only if ESC went back to it.

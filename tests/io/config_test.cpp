@@ -276,6 +276,30 @@ TEST_F(Konfiguration, UserConfigurationDirectoryComesLast)
     EXPECT_TRUE(fs::is_directory(bin + "plotrin.cfg"));
 }
 
+// dateicfg holds the code page 437 form of the path. A directory whose name code page 437
+// cannot hold is passed over: a '?' in its place would name another directory.
+TEST_F(Konfiguration, ProgramDirectoryWithUmlautsAndOneWithoutACodePage437Form)
+{
+    const std::string oel = dir.str() + "Öl/";
+    writeBytes(oel + "plotrin", "");
+    writeBytes(oel + "plotrin.cfg", mitMaxs("44"));
+    cfg_einlesen(z, p, oel + "plotrin");
+    EXPECT_EQ(z.MAXS, 44);
+    EXPECT_EQ(z.dateicfg, dir.str() + "\x99l/plotrin.cfg");
+    z.MAXS = 55;
+    ASSERT_TRUE(cfg_abspeichern(z, p));
+    EXPECT_EQ(readBytes(oel + "plotrin.cfg"), konfigurationsdatei(z));
+
+    const std::string lodz = dir.str() + "Łódź/";
+    writeBytes(lodz + "plotrin", "");
+    fs::create_directories(dir.str() + "?ód?");
+    Zustand zweiter;
+    cfg_einlesen(zweiter, p, lodz + "plotrin");
+    EXPECT_EQ(zweiter.dateicfg, xdg + "plotrin/plotrin.cfg");
+    EXPECT_FALSE(fs::exists(lodz + "plotrin.cfg"));
+    EXPECT_TRUE(fs::is_empty(dir.str() + "?ód?"));
+}
+
 TEST_F(Konfiguration, HomeConfigWithoutAnAbsoluteXdgDirectory)
 {
     EnvOverride relativ{"XDG_CONFIG_HOME", "relativ"};

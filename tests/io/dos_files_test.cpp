@@ -185,6 +185,70 @@ TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFile)
     EXPECT_EQ(entries(), std::vector<std::string>{"daten.pld"});
 }
 
+// Names on disk are UTF-8; the program names them, and gets them listed, in code page 437.
+TEST(SystemNames, UmlautFilesFoundReadAndWrittenThroughCodePage437Paths)
+{
+    TempDir dir;
+    struct Fall {
+        std::string utf8, cp437;
+    };
+    const Fall faelle[] = {
+        {"Öl.pld", "\x99l.pld"},
+        {"Maß.pld", "Ma\xE1.pld"},
+        {"Zürich/Süd.pld", "Z\x81rich/S\x81" "d.pld"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.utf8);
+        writeBytes(f.utf8, "alt");
+        EXPECT_EQ(fromSystemPath(f.utf8), f.cp437);
+        EXPECT_EQ(toSystemPath(f.cp437), f.utf8);
+        EXPECT_TRUE(normalFileExists(f.cp437));
+        EXPECT_TRUE(fileReadable(f.cp437));
+        EXPECT_EQ(readWholeFile(f.cp437), "alt");
+        ASSERT_TRUE(writeFileAtomically(f.cp437, "neu"));
+        EXPECT_EQ(readBytes(f.utf8), "neu");
+    }
+    ASSERT_TRUE(writeFileAtomically(dir.str() + "Z\x81rich/\x8Erger.pld", "neu angelegt"));
+    EXPECT_EQ(readBytes("Zürich/Ärger.pld"), "neu angelegt");
+
+    EXPECT_EQ(findFiles("", "*.pld"), (std::vector<std::string>{"Ma\xE1.pld", "\x99l.pld"}));
+    EXPECT_EQ(findFiles("Z\x81rich/", "*.PLD"),
+              (std::vector<std::string>{"S\x81" "d.pld", "\x8Erger.pld"}));
+    EXPECT_EQ(findFiles("", "?l.pld"), std::vector<std::string>{"\x99l.pld"});
+    EXPECT_EQ(entries(), (std::vector<std::string>{"Maß.pld", "Zürich", "Öl.pld"}));
+    EXPECT_EQ(entries("Zürich"), (std::vector<std::string>{"Süd.pld", "Ärger.pld"}));
+}
+
+// A name code page 437 cannot hold exactly has no program form: listed with a '?' it would
+// name another file. Non-UTF-8 bytes and the look-alike beta (read back as sharp s) alike.
+TEST(SystemNames, NamesWithoutAProgramFormAreNotListed)
+{
+    TempDir dir;
+    writeBytes("?ód?.pld", "ein anderer");  // what a '?' for each missing character names
+    for (const std::string name : {"Łódź.pld", "\xD6l.pld", "β.pld"}) {
+        SCOPED_TRACE(name);
+        writeBytes(name, "");
+        EXPECT_EQ(fromSystemPath(name), std::nullopt);
+    }
+    EXPECT_EQ(findFiles("", "*.pld"), std::vector<std::string>{"?\xA2" "d?.pld"});
+    EXPECT_FALSE(normalFileExists("\xE1.pld"));
+}
+
+// The length rule counts the characters the program shows, not the UTF-8 bytes.
+TEST(GetcwdLimited, CountsCodePage437Characters)
+{
+    TempDir dir;
+    const std::string basis = fs::current_path().string();
+    fs::create_directories("ÄÖÜ");
+    fs::create_directories("Łódź");
+    fs::current_path("ÄÖÜ");
+    const std::string cwd = basis + "/\x8E\x99\x9A";
+    EXPECT_EQ(getcwdLimited(cwd.size() + 1), cwd);
+    EXPECT_EQ(getcwdLimited(cwd.size()), std::nullopt);
+    fs::current_path("../Łódź");
+    EXPECT_EQ(getcwdLimited(4096), std::nullopt);
+}
+
 TEST(DosText, LineEndsBothWays)
 {
     EXPECT_EQ(toDosText("a\nb\n\n"), "a\r\nb\r\n\r\n");
