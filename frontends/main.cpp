@@ -97,9 +97,14 @@ int run(const CommandLine& cl)
 {
     std::unique_ptr<Frontend> frontend;
     TerminalFrontend* terminal = nullptr;
+#ifdef PLOTRIN_HAVE_WINDOW
+    WindowFrontend* window = nullptr;
+#endif
     if (cl.window) {
 #ifdef PLOTRIN_HAVE_WINDOW
-        frontend = makeWindowFrontend();
+        auto opened = makeWindowFrontend();
+        window = opened.get();
+        frontend = std::move(opened);
         if (!frontend) {
             std::fputs("Kein Fenster möglich (keine Anzeige gefunden); das Programm läuft "
                        "ohne Fenster weiter.\n", stderr);
@@ -124,6 +129,11 @@ int run(const CommandLine& cl)
     if (terminal != nullptr) {
         terminal->attach(p);
     }
+#ifdef PLOTRIN_HAVE_WINDOW
+    if (window != nullptr) {
+        window->attach(p);  // the pauses and the bell show the screen
+    }
+#endif
     int status = 0;
     try {
         status = plotrinMain(*z, p, cl.programArgs);

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "frontends/terminal/terminal_size.h"
 #include "platform/framebuffer.h"
 
 namespace plotrin {
@@ -17,15 +18,27 @@ struct PixelCapabilities {
     bool insideTmux = false;
 };
 
+// A forced choice wins; inside tmux (which swallows sixel and kitty images) braille; else kitty
+// when the query was answered, sixel when the device attributes list 4, braille otherwise.
 PixelProtocol choosePixelProtocol(const PixelCapabilities& caps, std::optional<PixelProtocol> forced);
 
-// "sixel", "kitty", "braille" (the command-line switch).
+// "sixel", "kitty", "braille" (the command-line switch), in any case.
 std::optional<PixelProtocol> parsePixelProtocol(const std::string& name);
 
-// Escape output that shows the framebuffer in the top left `columns` x `rows` cells of the
-// terminal; pixelWidth/pixelHeight are the terminal's pixel size when it reports one, else 0.
-// The cursor is left at the top left cell.
-std::string encodeFrame(const Framebuffer& fb, PixelProtocol protocol, int columns, int rows,
-                        int pixelWidth, int pixelHeight);
+// The part of the terminal a frame may cover: `columns` x `rows` cells from the top left, and
+// the size of one cell in pixels, 0 when the terminal does not report it.
+struct FrameArea {
+    int columns = 0;
+    int rows = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+};
+
+// The top `rows` rows of a terminal of `size`, with its cell size when it reports pixels.
+FrameArea frameArea(const TerminalSize& size, int rows);
+
+// Escape output that shows the framebuffer in `area` as the PC's monitor did: a 4:3 picture,
+// as large as fits, at the top left. The cursor is left at the top left cell.
+std::string encodeFrame(const Framebuffer& fb, PixelProtocol protocol, const FrameArea& area);
 
 }  // namespace plotrin
