@@ -137,7 +137,7 @@ std::string formatKeys(const std::vector<Key>& keyList)
         if (named) {
             continue;
         }
-        std::array<char, 8> buffer{};
+        std::array<char, 16> buffer{};
         if (key.extended()) {
             std::snprintf(buffer.data(), buffer.size(), "<s%d>", key.scan());
             out += buffer.data();

@@ -146,7 +146,8 @@ TEST_P(TexUebersetzen, OhneFehlerUndMitUmlaut)
     const char* dviEngine = plain ? "tex" : "latex";
     const char* pdfEngine = plain ? "pdftex" : "pdflatex";
     if (!programmDa(dviEngine) || !programmDa(pdfEngine) || !programmDa("pdftotext")) {
-        GTEST_SKIP() << "TeX Live or poppler-utils is not installed";
+        // ./test.sh installs them; a suite without TeX would prove nothing about the files.
+        FAIL() << "TeX Live or poppler-utils is not installed (run ./test.sh)";
     }
     TempVerzeichnis tmp;
     // Fragments are written with cut curves, documents without: both curve paths get compiled.
