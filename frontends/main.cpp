@@ -16,6 +16,7 @@
 
 #include "driver/plotrin.h"
 #include "driver/state.h"
+#include "frontends/script/left_on_screen.h"
 #include "frontends/script/script_frontend.h"
 #include "frontends/terminal/pixel_output.h"
 #include "frontends/terminal/terminal_frontend.h"
@@ -149,6 +150,11 @@ int run(const CommandLine& cl)
         throw;
     }
     frontend.reset();
+    // A last message (out of memory, no configuration file) stays readable after the end.
+    const std::string left = leftOnScreen(p.text());
+    if (!left.empty()) {
+        std::fputs(left.c_str(), stderr);
+    }
     return status;
 }
 
