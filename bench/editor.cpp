@@ -69,10 +69,7 @@ void tastendruck(benchmark::State& state, int16_t verbindung, int16_t punktfrei,
     z.MAXS = kStuetzpunkte;
     z.MAXF = kBerechnet;
     speicheranlegen(z, p);
-    z.xl = 190.9;
-    z.yl = 128.0;
-    z.chhe = 2.4;
-    z.chwe = 1.6;
+    bildmassesetzen(z);
     z.streckeeich = 1.0;
     z.kurvenfilter = 9;
     z.punktfrei = punktfrei;

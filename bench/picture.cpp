@@ -42,10 +42,7 @@ struct Bildaufbau {
         z.MAXDATEN = kKurven;
         z.MAXS = 100;
         z.MAXF = kBerechnet;
-        z.xl = 190.9;
-        z.yl = 128.0;
-        z.chhe = 2.4;
-        z.chwe = 1.6;
+        bildmassesetzen(z);
         initgraphik(z, p);
         z.yfak = z.grafik.MaxY / 190.0;
         for (int k = 0; k < kKurven; ++k) {

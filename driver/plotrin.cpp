@@ -32,10 +32,7 @@ constexpr int kEndeOhneSpeichern = '4';
 
 void startwerte(Zustand& z)
 {
-    z.xl = 190.9;
-    z.yl = 128.0;
-    z.chhe = 2.4;
-    z.chwe = 1.6;
+    bildmassesetzen(z);
     z.zaehler = 0;
     z.scal = 1;
     z.streckeeich = 1.0;

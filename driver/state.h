@@ -140,4 +140,14 @@ struct Zustand {
     std::array<bool, kKurvenRecords> kurveBerechnet{};
 };
 
+// The fixed picture layout set once at start: axis lengths and character size, in picture
+// millimetres.
+inline void bildmassesetzen(Zustand& z)
+{
+    z.xl = 190.9;
+    z.yl = 128.0;
+    z.chhe = 2.4;
+    z.chwe = 1.6;
+}
+
 }  // namespace plotrin

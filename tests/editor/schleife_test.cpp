@@ -210,10 +210,7 @@ TEST(EditorOhneKurven, ShowsTheEmptyPictureUntilALeaveKeyAndTouchesNoCurve)
     z.MAXS = 100;
     z.MAXF = 600;
     speicheranlegen(z, p);
-    z.xl = 190.9;
-    z.yl = 128.0;
-    z.chhe = 2.4;
-    z.chwe = 1.6;
+    bildmassesetzen(z);
     z.streckeeich = 1.0;
     z.scal = 1;
     initgraphik(z, p);

@@ -38,10 +38,7 @@ struct Bildschirm {
         }
         z.kurvenfilter = 9;
         z.punktweite = 2.0;
-        z.xl = 190.9;
-        z.yl = 128.0;
-        z.chhe = 2.4;
-        z.chwe = 1.6;
+        bildmassesetzen(z);
         z.scal = 1;
         initgraphik(z, p);
         z.yfak = z.grafik.MaxY / 190.0;
