@@ -10,7 +10,7 @@
 
 #include "compute/scale.h"
 #include "compute/spline.h"
-#include "driver/state.h"
+#include "model/state.h"
 
 #ifdef PLOTRIN_HAVE_GSL
 #include <gsl/gsl_interp.h>

@@ -7,10 +7,10 @@
 #include <cmath>
 #include <vector>
 
-#include "driver/curve_store.h"
-#include "driver/state.h"
+#include "model/curve_store.h"
+#include "model/state.h"
 #include "editor/veraend.h"
-#include "graphics/graphik.h"
+#include "device/graphik.h"
 #include "platform/frontend.h"
 #include "platform/key.h"
 #include "platform/plattform.h"

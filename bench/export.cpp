@@ -7,9 +7,9 @@
 #include <filesystem>
 #include <string>
 
-#include "driver/state.h"
+#include "model/state.h"
 #include "export/tex_dokument.h"
-#include "export/tex_stream.h"
+#include "tracer/tex_stream.h"
 #include "platform/dos_files.h"
 
 namespace {

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <string>
 
-#include "driver/state.h"
-#include "export/kurve.h"
-#include "export/tex_stream.h"
-#include "graphics/bild.h"
-#include "graphics/graphik.h"
+#include "model/state.h"
+#include "tracer/kurve.h"
+#include "tracer/tex_stream.h"
+#include "picture/bild.h"
+#include "device/graphik.h"
 #include "platform/frontend.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "driver/state.h"
+#include "model/state.h"
 
 namespace plotrin {
 

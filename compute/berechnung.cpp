@@ -2,7 +2,7 @@
 #include "compute/berechnung.h"
 
 #include "compute/spline.h"
-#include "driver/state.h"
+#include "model/state.h"
 
 namespace plotrin {
 

@@ -5,7 +5,7 @@
 
 #include "compute/abtastung.h"
 #include "compute/spline.h"
-#include "driver/state.h"
+#include "model/state.h"
 
 namespace plotrin {
 

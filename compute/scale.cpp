@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "driver/state.h"
+#include "model/state.h"
 
 namespace plotrin {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "compute/abtastung.h"
-#include "driver/state.h"
+#include "model/state.h"
 
 namespace plotrin {
 

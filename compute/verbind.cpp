@@ -3,7 +3,7 @@
 
 #include "compute/abtastung.h"
 #include "compute/spline.h"
-#include "driver/state.h"
+#include "model/state.h"
 
 namespace plotrin {
 

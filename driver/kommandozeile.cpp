@@ -3,7 +3,7 @@
 
 #include <optional>
 
-#include "driver/state.h"
+#include "model/state.h"
 #include "platform/dos_files.h"
 
 namespace plotrin {

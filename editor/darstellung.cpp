@@ -3,10 +3,10 @@
 #include "editor/darstellung.h"
 
 #include "compute/berechnung.h"
-#include "driver/state.h"
+#include "model/state.h"
 #include "editor/editorzustand.h"
-#include "export/kurve.h"
-#include "graphics/bild.h"
+#include "tracer/kurve.h"
+#include "picture/bild.h"
 #include "platform/plattform.h"
 
 namespace plotrin {

@@ -2,14 +2,14 @@
 #include "editor/dialogaufrufe.h"
 
 #include "compute/scale.h"
-#include "driver/frame.h"
-#include "driver/state.h"
+#include "model/frame.h"
+#include "model/state.h"
 #include "editor/darstellung.h"
 #include "editor/editorzustand.h"
 #include "editor/hilfe.h"
-#include "export/latex.h"
-#include "graphics/hardcopy.h"
-#include "io/dialogs.h"
+#include "dialogues/latex.h"
+#include "picture/hardcopy.h"
+#include "dialogues/dialogs.h"
 #include "platform/plattform.h"
 
 namespace plotrin {

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "driver/state.h"
+#include "model/state.h"
 
 namespace plotrin {
 

@@ -2,8 +2,8 @@
 // further key, ESC on the menu page returns to the editor.
 #include "editor/hilfe.h"
 
-#include "driver/frame.h"
-#include "driver/state.h"
+#include "model/frame.h"
+#include "model/state.h"
 #include "editor/hilfe_seiten.h"
 #include "editor/tastentabelle.h"
 #include "platform/cp437.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "driver/state.h"
+#include "model/state.h"
 #include "editor/darstellung.h"
 #include "editor/editorzustand.h"
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "driver/state.h"
+#include "model/state.h"
 #include "editor/darstellung.h"
 #include "editor/editorzustand.h"
 #include "platform/plattform.h"

@@ -2,11 +2,11 @@
 // leave key moves the current point out of the curve.
 #include "editor/veraend.h"
 
-#include "driver/state.h"
+#include "model/state.h"
 #include "editor/darstellung.h"
 #include "editor/editorzustand.h"
 #include "editor/tastentabelle.h"
-#include "graphics/bild.h"
+#include "picture/bild.h"
 #include "platform/key.h"
 #include "platform/plattform.h"
 

@@ -2,11 +2,11 @@
 // the curves as \emline records or dots, the measurement points, and the legend box.
 #include "export/latex_bild.h"
 
-#include "driver/state.h"
-#include "export/kurve.h"
+#include "model/state.h"
+#include "tracer/kurve.h"
 #include "export/tex_geometrie.h"
 #include "export/tex_grenzen.h"
-#include "export/tex_stream.h"
+#include "tracer/tex_stream.h"
 #include "export/tex_text.h"
 #include "platform/cp437.h"
 

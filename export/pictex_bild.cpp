@@ -2,11 +2,11 @@
 // format 1, and the \plot lists and point symbols of formats 1 and 2.
 #include "export/pictex_bild.h"
 
-#include "driver/state.h"
-#include "export/kurve.h"
+#include "model/state.h"
+#include "tracer/kurve.h"
 #include "export/tex_geometrie.h"
 #include "export/tex_grenzen.h"
-#include "export/tex_stream.h"
+#include "tracer/tex_stream.h"
 #include "export/tex_text.h"
 
 namespace plotrin {

@@ -3,11 +3,11 @@
 // LaTeX picture and PiCTeX writers.
 #include "export/tex_dokument.h"
 
-#include "driver/state.h"
+#include "model/state.h"
 #include "export/latex_bild.h"
 #include "export/pictex_bild.h"
 #include "export/tex_geometrie.h"
-#include "export/tex_stream.h"
+#include "tracer/tex_stream.h"
 #include "export/tex_text.h"
 
 namespace plotrin {

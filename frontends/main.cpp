@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "driver/plotrin.h"
-#include "driver/state.h"
+#include "model/state.h"
 #include "frontends/script/left_on_screen.h"
 #include "frontends/script/script_frontend.h"
 #include "frontends/terminal/pixel_output.h"

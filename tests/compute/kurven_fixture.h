@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "driver/state.h"
+#include "model/state.h"
 
 namespace plotrin::testing {
 

@@ -7,7 +7,7 @@
 
 #include "compute/berechnung.h"
 #include "compute/spline.h"
-#include "driver/state.h"
+#include "model/state.h"
 #include "kurven_fixture.h"
 
 namespace plotrin::testing {

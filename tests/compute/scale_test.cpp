@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "compute/scale.h"
-#include "driver/state.h"
+#include "model/state.h"
 #include "kurven_fixture.h"
 
 namespace plotrin::testing {

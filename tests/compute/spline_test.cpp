@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "compute/spline.h"
-#include "driver/state.h"
+#include "model/state.h"
 #include "kurven_fixture.h"
 
 namespace plotrin::testing {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "driver/kommandozeile.h"
-#include "driver/state.h"
-#include "temp_dir.h"
+#include "model/state.h"
+#include "support/temp_dir.h"
 
 namespace plotrin {
 namespace {

@@ -9,16 +9,16 @@
 #include <string>
 #include <vector>
 
-#include "driver/curve_store.h"
+#include "model/curve_store.h"
 #include "driver/plotrin.h"
-#include "driver/state.h"
-#include "io/config.h"
-#include "io/datafile.h"
+#include "model/state.h"
+#include "files/config.h"
+#include "files/datafile.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/plattform.h"
 #include "support/recording_frontend.h"
-#include "temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace plotrin {
 namespace {

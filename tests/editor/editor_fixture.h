@@ -10,11 +10,11 @@
 #include <string_view>
 #include <vector>
 
-#include "driver/curve_store.h"
-#include "driver/state.h"
+#include "model/curve_store.h"
+#include "model/state.h"
 #include "editor/editorzustand.h"
 #include "editor/veraend.h"
-#include "graphics/graphik.h"
+#include "device/graphik.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
 #include "support/recording_frontend.h"

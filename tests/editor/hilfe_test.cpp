@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "driver/frame.h"
+#include "model/frame.h"
 #include "editor/hilfe.h"
 #include "editor_fixture.h"
 #include "platform/cp437.h"

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "editor_fixture.h"
-#include "export/kurve.h"
-#include "graphics/bild.h"
+#include "tracer/kurve.h"
+#include "picture/bild.h"
 
 namespace plotrin::testing {
 namespace {

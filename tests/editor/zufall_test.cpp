@@ -6,7 +6,7 @@
 #include <string>
 
 #include "editor_fixture.h"
-#include "io/datafile.h"
+#include "files/datafile.h"
 
 namespace plotrin::testing {
 namespace {

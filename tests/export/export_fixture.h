@@ -12,9 +12,9 @@
 #include <string>
 #include <utility>
 
-#include "driver/state.h"
+#include "model/state.h"
 #include "export/tex_dokument.h"
-#include "export/tex_stream.h"
+#include "tracer/tex_stream.h"
 #include "platform/cp437.h"
 
 namespace plotrin::testing {

@@ -12,7 +12,7 @@
 #include <cstring>
 #include <functional>
 
-#include "driver/frame.h"
+#include "model/frame.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
 

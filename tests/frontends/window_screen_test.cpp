@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "driver/frame.h"
+#include "model/frame.h"
 #include "frontends/window/window_keys.h"
 #include "frontends/window/window_screen.h"
 #include "platform/font_tables.h"

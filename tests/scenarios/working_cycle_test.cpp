@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "driver/plotrin.h"
-#include "driver/state.h"
-#include "io/config.h"
+#include "model/state.h"
+#include "files/config.h"
 #include "platform/dos_files.h"
 #include "platform/plattform.h"
 #include "support/recording_frontend.h"
-#include "../driver/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace plotrin {
 namespace {

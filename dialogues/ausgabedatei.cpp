@@ -1,0 +1,71 @@
+// The export's file dialogue: the typed path gets the extension ".tex", an existing file is
+// overwritten only on "j", and the document is written in one atomic step, so a failed write
+// leaves any older file as it was.
+#include "dialogues/ausgabedatei.h"
+
+#include <string>
+
+#include "model/frame.h"
+#include "model/state.h"
+#include "platform/ausgabename.h"
+#include "dialogues/dialog_zeilen.h"
+#include "export/tex_dokument.h"
+#include "tracer/tex_stream.h"
+#include "platform/dos_files.h"
+#include "platform/plattform.h"
+
+namespace plotrin {
+namespace {
+
+using dialogzeilen::kPromptErste;
+using dialogzeilen::kPromptLetzte;
+using dialogzeilen::kSpalte;
+constexpr const char* kErweiterung = ".tex";
+
+// A message in the prompt rows that stays until a key is pressed; the path question that
+// follows blanks the rows at once.
+void meldung(Plattform& p, const std::string& text)
+{
+    zeiloe(p, kPromptErste, kPromptLetzte);
+    p.gotoxy(kSpalte, kPromptErste);
+    p.printf("%s", text.c_str());
+    p.gotoxy(kSpalte, kPromptLetzte);
+    p.printf("Weiter mit einer beliebigen Taste.");
+    p.flushall();
+    p.getch();
+}
+
+}  // namespace
+
+void ausgabedatei(Zustand& z, Plattform& p)
+{
+    for (;;) {
+        zeiloe(p, kPromptErste, kPromptLetzte);
+        p.gotoxy(kSpalte, kPromptErste);
+        p.printf("Vollstaendigen Pfad der Ausgabedatei eingeben: ");
+        p.flushall();
+        const std::string wort = p.scanWord(kPfadWortMax);
+        if (schneideErweiterung(wort).size() > kPfadNameMax) {
+            meldung(p, "Der Pfad ist zu lang: hoechstens " + std::to_string(kPfadNameMax) +
+                           " Zeichen vor \".tex\".");
+            continue;
+        }
+        const std::string name = mitErweiterung(wort, kErweiterung);
+        if (normalFileExists(name)) {
+            p.gotoxy(kSpalte, kPromptLetzte);
+            p.printf("Datei existiert bereits. Überschreiben (j/n)?  ");
+            if (p.getche() != 'j') {
+                continue;
+            }
+        }
+        TexStream lat;
+        schreibeDokument(z, lat);
+        if (!writeFileAtomically(name, lat.bytes())) {
+            meldung(p, "Datei konnte nicht geoeffnet werden");
+            continue;
+        }
+        return;
+    }
+}
+
+}  // namespace plotrin

@@ -1,0 +1,54 @@
+// The save question after keyboard entry: a typed name gets ".pld" in place of its own
+// extension; an existing file is overwritten only after "j".
+#include <string>
+
+#include "model/frame.h"
+#include "model/state.h"
+#include "platform/ausgabename.h"
+#include "files/datafile.h"
+#include "dialogues/dialog_eingabe.h"
+#include "dialogues/eingabe_schritte.h"
+#include "platform/dos_files.h"
+#include "platform/plattform.h"
+
+namespace plotrin {
+namespace {
+
+constexpr std::size_t kNamenlaenge = 19;
+
+}  // namespace
+
+void speicherfrage(Zustand& z, Plattform& p)
+{
+    for (;;) {
+        zeiloe(p, 22, 23);
+        p.gotoxy(kTextSpalte, 22);
+        p.printf("nein = RETURN ; ja = Pfad eingeben:    ");
+        p.flushall();
+        const std::string eingabe = p.readLine(kNamenlaenge);
+        // RETURN keeps the typed values unsaved; loading dateir here would throw them away.
+        if (eingabe.empty()) {
+            return;
+        }
+        const std::string name = mitErweiterung(eingabe, kDatenErweiterung);
+        if (normalFileExists(name)) {
+            p.gotoxy(kTextSpalte, 22);
+            p.printf("Datei existiert bereits. Überschreiben (j/n)?  ");
+            p.flushall();
+            if (tasteMitEcho(p) != 'j') {
+                continue;
+            }
+        }
+        // Written as a whole, so a failed write leaves an existing file as it was.
+        if (!writeFileAtomically(name, datendatei(z))) {
+            zeiloe(p, 21, 21);
+            p.gotoxy(kTextSpalte, 21);
+            p.printf("Datei konnte nicht geoeffnet werden");
+            continue;
+        }
+        z.dateir = name;
+        return;
+    }
+}
+
+}  // namespace plotrin

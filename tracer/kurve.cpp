@@ -1,0 +1,391 @@
+// The curve tracer: point series drawn on the screen (polylines or point symbols) or written
+// as TeX curve records, cut open around the curve's measurement points when asked. One
+// gap-cutting loop serves every output kind; each kind is a small sink behind it.
+#include "tracer/kurve.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "model/state.h"
+#include "tracer/tex_stream.h"
+#include "device/graphik.h"
+#include "platform/plattform.h"
+
+namespace plotrin {
+
+namespace {
+
+struct Punkt {
+    double X, Y;
+};
+
+// Data values to output units through the scale records; the factor is computed once, as
+// the length divided first by the step, then by the count.
+struct Abbildung {
+    double X0, Y0, sx, sy, fx, fy;
+
+    Abbildung(const Zustand& z, double x0, double y0, double lx, double ly)
+        : X0(x0), Y0(y0), sx(z.abgleichx[0]), sy(z.abgleichy[0]),
+          fx(lx / z.abgleichx[1] / z.abgleichx[2]), fy(ly / z.abgleichy[1] / z.abgleichy[2])
+    {
+    }
+
+    Punkt operator()(double x, double y) const { return {X0 + (x - sx) * fx, Y0 + (y - sy) * fy}; }
+};
+
+double abstand(Punkt a, Punkt b)
+{
+    const double dx = a.X - b.X;
+    const double dy = a.Y - b.Y;
+    return std::sqrt(dx * dx + dy * dy);
+}
+
+constexpr int kKeinZentrum = -1;
+
+// The curve's measurement points in output units, and the gap test against them.
+class Messpunkte {
+public:
+    Messpunkte(const Zustand& z, int16_t k, const Abbildung& abb, double gap) : gap_(gap)
+    {
+        if (k < 0 || k >= kKurvenRecords) {
+            return;
+        }
+        const Kurvendaten& kd = z.d[static_cast<size_t>(k)];
+        const size_t anzahl = kd.punkteorig > 0 ? static_cast<size_t>(kd.punkteorig) : 0;
+        const size_t vorhanden = std::min(kd.xorig.size(), kd.yorig.size());
+        punkte_.reserve(std::min(anzahl, vorhanden));
+        for (size_t i = 0; i < anzahl && i < vorhanden; ++i) {
+            punkte_.push_back(abb(kd.xorig[i], kd.yorig[i]));
+        }
+    }
+
+    // The first measurement point within the gap radius, or kKeinZentrum for a free point.
+    int zentrum(Punkt p) const
+    {
+        for (size_t i = 0; i < punkte_.size(); ++i) {
+            if (abstand(p, punkte_[i]) <= gap_) {
+                return static_cast<int>(i);
+            }
+        }
+        return kKeinZentrum;
+    }
+
+    Punkt operator[](int i) const { return punkte_[static_cast<size_t>(i)]; }
+
+private:
+    double gap_;
+    std::vector<Punkt> punkte_;
+};
+
+// Searches walk along the straight line between two neighbouring curve points.
+constexpr double kSchrittteiler = 40.0;  // step width = gap / (|slope| + 40)
+
+struct Gerade {
+    double m = 0.0;  // slope
+    double b = 0.0;  // intercept
+    double s = 0.0;  // step width along the walked axis
+    bool senkrecht = false;
+};
+
+// A step with equal X has no slope, and one so steep that m x X reaches kSteilgrenze has an
+// intercept m x X + b that cancels away the Y it should give (and X steps too small to move
+// X): such a step is walked along Y instead, in steps of gap / 40, from each end toward the
+// other, at the X of the point it starts from.
+constexpr double kSteilgrenze = 1e12;
+
+Gerade gerade(Punkt pp, Punkt p, double gap)
+{
+    Gerade g;
+    g.m = p.Y == pp.Y ? 0.0 : (p.Y - pp.Y) / (p.X - pp.X);
+    const double hebel = std::fabs(g.m) * std::max(std::fabs(p.X), std::fabs(pp.X));
+    if (!(hebel < kSteilgrenze)) {
+        g.senkrecht = true;
+        g.s = gap / kSchrittteiler;
+        return g;
+    }
+    g.b = p.Y - g.m * p.X;
+    g.s = gap / (std::fabs(g.m) + kSchrittteiler);
+    return g;
+}
+
+struct Suchergebnis {
+    Punkt punkt;
+    double t;          // the walked coordinate reached
+    bool verlassen;    // ended by reaching the gap radius (not by the bound)
+};
+
+// One search: step, place the point, test the distance to the gap centre, then the bound.
+// A step that no longer moves the walked coordinate (too small for its magnitude) ends the
+// search like the bound, so every search terminates.
+template <class Ort>
+Suchergebnis suche(double t, int richtung, double s, double grenze, Ort ort, Punkt zentrum,
+                   double gap)
+{
+    for (;;) {
+        const double weiter = richtung > 0 ? t + s : t - s;
+        const bool fortschritt = richtung > 0 ? weiter > t : weiter < t;
+        t = weiter;
+        const Punkt q = ort(t);
+        if (abstand(q, zentrum) >= gap) {
+            return {q, t, true};
+        }
+        if (richtung > 0 ? t > grenze : t < grenze) {
+            return {q, t, false};
+        }
+        if (!fortschritt) {
+            return {q, t, false};
+        }
+    }
+}
+
+// Forward from pp toward p (along X: X increasing, whatever the direction of the curve).
+Suchergebnis sucheVorwaerts(const Gerade& g, Punkt pp, Punkt p, Punkt zentrum, double gap)
+{
+    if (g.senkrecht) {
+        const auto ort = [&](double y) { return Punkt{pp.X, y}; };
+        return suche(pp.Y, p.Y > pp.Y ? 1 : -1, g.s, p.Y, ort, zentrum, gap);
+    }
+    const auto ort = [&](double x) { return Punkt{x, g.m * x + g.b}; };
+    return suche(pp.X, 1, g.s, p.X, ort, zentrum, gap);
+}
+
+// Back from p toward pp (along X: X decreasing).
+Suchergebnis sucheRueckwaerts(const Gerade& g, Punkt pp, Punkt p, Punkt zentrum, double gap)
+{
+    if (g.senkrecht) {
+        const auto ort = [&](double y) { return Punkt{p.X, y}; };
+        return suche(p.Y, pp.Y > p.Y ? 1 : -1, g.s, pp.Y, ort, zentrum, gap);
+    }
+    const auto ort = [&](double x) { return Punkt{x, g.m * x + g.b}; };
+    return suche(p.X, -1, g.s, pp.X, ort, zentrum, gap);
+}
+
+// Whether the forward search stopped before reaching p.
+bool vorP(const Gerade& g, Punkt pp, Punkt p, const Suchergebnis& s)
+{
+    if (g.senkrecht) {
+        return p.Y > pp.Y ? s.t < p.Y : s.t > p.Y;
+    }
+    return s.punkt.X < p.X;
+}
+
+// --- Output sinks ---------------------------------------------------------------------------
+// beginn: the first point; weiter: a run continues from `von` to `bis` (cases A and B);
+// neu: a new run from `von` to `bis` (case C, and case D with `beideEnden`);
+// uebergehen: a step that lies wholly in gaps.
+
+constexpr int kPaareJeZeile = 5;  // \plot lists break the line after every fifth point
+
+class Bildschirmspur {
+public:
+    Bildschirmspur(const Zustand& z, Plattform& p) : z_(z), p_(p) {}
+    void beginn(Punkt p0, bool) { move(z_, p_, p0.X, p0.Y); }
+    void weiter(int, Punkt, Punkt bis) { draw(z_, p_, bis.X, bis.Y); }
+    void neu(Punkt von, Punkt bis, bool)
+    {
+        move(z_, p_, von.X, von.Y);
+        draw(z_, p_, bis.X, bis.Y);
+    }
+    void uebergehen(Punkt p) { move(z_, p_, p.X, p.Y); }
+
+private:
+    const Zustand& z_;
+    Plattform& p_;
+};
+
+class Emlinespur {
+public:
+    explicit Emlinespur(TexStream& lat) : lat_(lat) {}
+    void beginn(Punkt, bool) {}
+    void weiter(int, Punkt von, Punkt bis) { linie(von, bis); }
+    void neu(Punkt von, Punkt bis, bool) { linie(von, bis); }
+    void uebergehen(Punkt) {}
+
+private:
+    void linie(Punkt von, Punkt bis)
+    {
+        lat_.printf("\\emline{%lg}{%lg}{1}{%lg}{%lg}{1}\n", von.X, von.Y, bis.X, bis.Y);
+    }
+    TexStream& lat_;
+};
+
+// The dot diameter reconstructs the full picture width from the inner width the writer has
+// set in breite during the export.
+constexpr double kRandJe20mm = 20.0;
+constexpr double kRandZugabe = 7.0;
+constexpr double kPunktJeMm = 0.003214286;
+
+class Punktspur {
+public:
+    Punktspur(TexStream& lat, double breite)
+        : lat_(lat),
+          durchmesser_((std::ceil(breite / kRandJe20mm + kRandZugabe) * 2 + breite) * kPunktJeMm)
+    {
+    }
+    void beginn(Punkt p0, bool frei)
+    {
+        if (frei) {
+            punkt(p0);
+        }
+    }
+    void weiter(int, Punkt, Punkt bis) { punkt(bis); }
+    void neu(Punkt von, Punkt bis, bool beideEnden)
+    {
+        if (beideEnden) {
+            punkt(von);
+        }
+        punkt(bis);
+    }
+    void uebergehen(Punkt) {}
+
+private:
+    void punkt(Punkt p)
+    {
+        lat_.printf("\\put(%lg,%lg){\\circle*{%.4g}}\n", p.X, p.Y, durchmesser_);
+    }
+    TexStream& lat_;
+    double durchmesser_;
+};
+
+class Pictexspur {
+public:
+    explicit Pictexspur(TexStream& lat) : lat_(lat) {}
+    void beginn(Punkt p0, bool frei)
+    {
+        if (frei) {
+            lat_.printf("\\plot %lg %lg ", p0.X, p0.Y);
+            offen_ = true;
+        }
+    }
+    void weiter(int j, Punkt, Punkt bis)
+    {
+        lat_.printf("%lg %lg ", bis.X, bis.Y);
+        if (j % kPaareJeZeile == 0) {
+            lat_.printf("\n");
+        }
+    }
+    void neu(Punkt von, Punkt bis, bool)
+    {
+        if (offen_) {
+            lat_.printf("/\n");
+        }
+        lat_.printf("\\plot %lg %lg %lg %lg ", von.X, von.Y, bis.X, bis.Y);
+        offen_ = true;
+    }
+    void uebergehen(Punkt) {}
+    bool listeOffen() const { return offen_; }
+
+private:
+    TexStream& lat_;
+    bool offen_ = false;
+};
+
+// The gap-cutting loop shared by all output kinds.
+template <class Spur>
+void verfolge(const Abbildung& abb, const Messpunkte& mess, const double* xw, const double* yw,
+              int16_t count, double gap, Spur& spur)
+{
+    if (count <= 0) {
+        return;
+    }
+    Punkt pp = abb(xw[0], yw[0]);
+    int mp = mess.zentrum(pp);
+    spur.beginn(pp, mp == kKeinZentrum);
+
+    for (int j = 1; j < count; ++j) {
+        const Punkt p = abb(xw[j], yw[j]);
+        const int mc = mess.zentrum(p);
+        const bool ppFrei = mp == kKeinZentrum;
+        const bool pFrei = mc == kKeinZentrum;
+        if (ppFrei && pFrei) {  // A
+            spur.weiter(j, pp, p);
+        } else if (ppFrei) {  // B: entering a gap
+            const Gerade g = gerade(pp, p, gap);
+            spur.weiter(j, pp, sucheRueckwaerts(g, pp, p, mess[mc], gap).punkt);
+        } else if (pFrei) {  // C: leaving a gap
+            const Gerade g = gerade(pp, p, gap);
+            spur.neu(sucheVorwaerts(g, pp, p, mess[mp], gap).punkt, p, false);
+        } else {  // D: from one gap into another, perhaps with a free stretch between
+            const Gerade g = gerade(pp, p, gap);
+            const Suchergebnis s = sucheVorwaerts(g, pp, p, mess[mp], gap);
+            if (s.verlassen && vorP(g, pp, p, s)) {
+                spur.neu(s.punkt, sucheRueckwaerts(g, pp, p, mess[mc], gap).punkt, true);
+            } else {
+                spur.uebergehen(p);
+            }
+        }
+        pp = p;
+        mp = mc;
+    }
+}
+
+}  // namespace
+
+void lines(const Zustand& z, Plattform& p, const double* xw, const double* yw, int16_t count,
+           double X0, double Y0, double LX, double LY, int16_t mode, int16_t linienart, int16_t k)
+{
+    lineaend(p, linienart);
+    if (count <= 0) {
+        return;
+    }
+    const Abbildung abb(z, X0, Y0, LX, LY);
+    if (mode < 0) {
+        const auto art = static_cast<int16_t>(-mode);
+        for (int i = 0; i < count; ++i) {
+            const Punkt q = abb(xw[i], yw[i]);
+            move(z, p, q.X, q.Y);
+            symbol(p, art);
+        }
+        return;
+    }
+    if (z.punktfrei == 0) {
+        const Punkt q0 = abb(xw[0], yw[0]);
+        move(z, p, q0.X, q0.Y);
+        for (int i = 1; i < count; ++i) {
+            const Punkt q = abb(xw[i], yw[i]);
+            draw(z, p, q.X, q.Y);
+        }
+    } else if (z.punktfrei == 1) {
+        verbkurve(z, &p, nullptr, xw, yw, count, k, X0, Y0, LX, LY, kSpurBildschirm, z.punktweite);
+    }
+}
+
+bool verbkurve(const Zustand& z, Plattform* screen, TexStream* lat, const double* xw,
+               const double* yw, int16_t count, int16_t k, double X0, double Y0, double LX,
+               double LY, int16_t art, double gap)
+{
+    const Abbildung abb(z, X0, Y0, LX, LY);
+    const Messpunkte mess(z, k, abb, gap);
+    switch (art) {
+    case kSpurBildschirm:
+        if (screen != nullptr) {
+            Bildschirmspur spur(z, *screen);
+            verfolge(abb, mess, xw, yw, count, gap, spur);
+        }
+        return false;
+    case kSpurEmline:
+        if (lat != nullptr) {
+            Emlinespur spur(*lat);
+            verfolge(abb, mess, xw, yw, count, gap, spur);
+        }
+        return false;
+    case kSpurPunkte:
+        if (lat != nullptr) {
+            Punktspur spur(*lat, z.ltex.breite);
+            verfolge(abb, mess, xw, yw, count, gap, spur);
+        }
+        return false;
+    case kSpurPictex:
+        if (lat != nullptr) {
+            Pictexspur spur(*lat);
+            verfolge(abb, mess, xw, yw, count, gap, spur);
+            return spur.listeOffen();
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+}  // namespace plotrin
