@@ -37,6 +37,18 @@ void meldung(Plattform& p, const std::string& text)
 
 }  // namespace
 
+std::string texDateiname(std::string_view pfad)
+{
+    return mitErweiterung(pfad, kErweiterung);
+}
+
+std::string texDatei(Zustand& z)
+{
+    TexStream lat;
+    schreibeDokument(z, lat);
+    return lat.bytes();
+}
+
 void ausgabedatei(Zustand& z, Plattform& p)
 {
     for (;;) {
@@ -50,7 +62,7 @@ void ausgabedatei(Zustand& z, Plattform& p)
                            " Zeichen vor \".tex\".");
             continue;
         }
-        const std::string name = mitErweiterung(wort, kErweiterung);
+        const std::string name = texDateiname(wort);
         if (normalFileExists(name)) {
             p.gotoxy(kSpalte, kPromptLetzte);
             p.printf("Datei existiert bereits. Überschreiben (j/n)?  ");
@@ -58,9 +70,7 @@ void ausgabedatei(Zustand& z, Plattform& p)
                 continue;
             }
         }
-        TexStream lat;
-        schreibeDokument(z, lat);
-        if (!writeFileAtomically(name, lat.bytes())) {
+        if (!writeFileAtomically(name, texDatei(z))) {
             meldung(p, "Datei konnte nicht geoeffnet werden");
             continue;
         }

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 namespace plotrin {
 
@@ -16,5 +18,12 @@ inline constexpr std::size_t kPfadNameMax = 75;
 // Asks for the output path until the document has been written there (as a whole, replacing
 // an older file only when the user agrees).
 void ausgabedatei(Zustand& z, Plattform& p);
+
+// The name the file dialogue makes of a typed path: cut at the first '.' of its file name,
+// with ".tex" appended.
+std::string texDateiname(std::string_view pfad);
+
+// The bytes of the TeX/LaTeX file that the file dialogue writes for the current picture.
+std::string texDatei(Zustand& z);
 
 }  // namespace plotrin

@@ -8,6 +8,14 @@
 
 namespace plotrin {
 
+std::string datendateiname(std::string name)
+{
+    if (name.find('.') == std::string::npos) {
+        name += ".pld";
+    }
+    return name;
+}
+
 bool kommandozeileauswerten(Zustand& z, const std::vector<std::string>& args)
 {
     if (args.size() < 2) {
@@ -18,9 +26,7 @@ bool kommandozeileauswerten(Zustand& z, const std::vector<std::string>& args)
     if (!name) {
         return false;  // a '?' for a missing character could open another file
     }
-    if (name->find('.') == std::string::npos) {
-        *name += ".pld";
-    }
+    *name = datendateiname(*name);
     // A cut name could open a different file, and saving would then overwrite it.
     if (name->size() > Text80::kCapacity) {
         return false;

@@ -8,6 +8,9 @@ namespace plotrin {
 
 struct Zustand;
 
+// A data file named on the command line: ".pld" appended when the name has no '.' at all.
+std::string datendateiname(std::string name);
+
 // Takes args[1] (if any) into dateir, with ".pld" appended when it has no '.' at all, and
 // tells whether that file can be opened for reading (the start-file flag). args[1] is in the
 // system's form (UTF-8) and goes into dateir in code page 437. A name that does not fit

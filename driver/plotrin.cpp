@@ -97,18 +97,15 @@ void konfigurationsfrage(Zustand& z, Plattform& p)
     }
 }
 
-int programm(Zustand& z, Plattform& p, const std::vector<std::string>& args)
+int programm(Zustand& z, Plattform& p, const std::vector<std::string>& args,
+             const std::string& konfigPfad)
 {
-    cfg_einlesen(z, p, args.empty() ? std::string() : args[0]);
-    startwerte(z);
+    cfg_einlesen(z, p, args.empty() ? std::string() : args[0], konfigPfad);
     bool startdatei = kommandozeileauswerten(z, args);
-    speicheranlegen(z, p);
-    initgraphik(z, p);
-    p.graph().restorecrtmode();
+    programmstart(z, p);
 
     for (;;) {
-        gewichtsmaskenloeschen(z);
-        z.yfak = static_cast<double>(z.grafik.MaxY) / kBildhoeheMm;
+        zyklusbeginn(z);
         if (!startdatei) {
             mainmenue(p);
         }
@@ -136,11 +133,26 @@ int programm(Zustand& z, Plattform& p, const std::vector<std::string>& args)
 
 }  // namespace
 
-int plotrinMain(Zustand& z, Plattform& p, const std::vector<std::string>& args)
+void programmstart(Zustand& z, Plattform& p)
+{
+    startwerte(z);
+    speicheranlegen(z, p);
+    initgraphik(z, p);
+    p.graph().restorecrtmode();
+}
+
+void zyklusbeginn(Zustand& z)
+{
+    gewichtsmaskenloeschen(z);
+    z.yfak = static_cast<double>(z.grafik.MaxY) / kBildhoeheMm;
+}
+
+int plotrinMain(Zustand& z, Plattform& p, const std::vector<std::string>& args,
+                const std::string& konfigPfad)
 {
     try {
         try {
-            return programm(z, p, args);
+            return programm(z, p, args, konfigPfad);
         } catch (const std::bad_alloc&) {
             // After start-up only the curve computations need notable memory.
             keinspeicher(p, -1);

@@ -73,11 +73,16 @@ void skalierungAufrufen(Editor& ed)
     neuaufbau(ed);
 }
 
-void exportAufrufen(Editor& ed)
+void exportvorbereitung(Editor& ed)
 {
     if (ed.e.linearmodus == kAn) {
         neuberechnung(ed);  // the export writes the computed points
     }
+}
+
+void exportAufrufen(Editor& ed)
+{
+    exportvorbereitung(ed);
     textmodus(ed);
     latexentscheidung(ed.z, ed.p);
     neuaufbau(ed);

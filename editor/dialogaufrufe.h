@@ -13,6 +13,9 @@ void optionenAufrufen(Editor& ed);       // "o"
 void verbindenAufrufen(Editor& ed);      // "v": connection mode of the current curve
 void skalierungAufrufen(Editor& ed);     // "s"
 void exportAufrufen(Editor& ed);         // "l": the TeX/LaTeX file
+
+// What "l" does before its dialogue: the current curve computed when it is shown linear.
+void exportvorbereitung(Editor& ed);
 void hardcopyAufrufen(Editor& ed);       // "d": printed at the following rebuild
 
 }  // namespace plotrin

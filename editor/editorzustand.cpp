@@ -17,4 +17,10 @@ int16_t kurvenanzahl(const Zustand& z)
     return static_cast<int16_t>(std::clamp<int>(z.maxdaten, 0, kKurvenRecords));
 }
 
+void editoreintritt(Zustand& z, Editorzustand& e)
+{
+    e = Editorzustand{};
+    z.kurve = 0;
+}
+
 }  // namespace plotrin

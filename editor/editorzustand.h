@@ -37,4 +37,7 @@ struct Editor {
 // The curves in use, never more than the record array holds.
 int16_t kurvenanzahl(const Zustand& z);
 
+// The state at every entry of the editor: the switches as set above, the first curve current.
+void editoreintritt(Zustand& z, Editorzustand& e);
+
 }  // namespace plotrin

@@ -44,8 +44,7 @@ void ohneKurven(Editor& ed)
 
 int veraenderung(Zustand& z, Plattform& p, Editorzustand& e)
 {
-    e = Editorzustand{};
-    z.kurve = 0;
+    editoreintritt(z, e);
     Editor ed{z, p, e};
     if (kurvenanzahl(z) == 0) {
         ohneKurven(ed);

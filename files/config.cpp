@@ -318,10 +318,22 @@ std::string konfigurationsdatei(const Zustand& z)
     return toDosText(schreiber.ausgabe);
 }
 
-void cfg_einlesen(Zustand& z, Plattform& p, const std::string& programPath)
+void cfg_einlesen(Zustand& z, Plattform& p, const std::string& programPath,
+                  const std::string& konfigPfad)
 {
     // Values a short or damaged file does not give keep their defaults rather than zero.
     cfg_defaults(z);
+
+    if (!konfigPfad.empty()) {
+        if (lesenOderAnlegen(z, konfigPfad, false)) {
+            initstring(z);
+            return;
+        }
+        z.dateicfg = toCp437(konfigPfad);  // the message names the file asked for
+        p.clrscr();
+        p.printf("Configurationsdatei, %s, konnte nicht eröffnet werden!!", z.dateicfg.c_str());
+        throw ProgramExit{kExitKonfig};
+    }
 
     z.dateicfg = kDateiname;
     if (auto bytes = readWholeFile(kDateiname)) {
@@ -348,6 +360,33 @@ void cfg_einlesen(Zustand& z, Plattform& p, const std::string& programPath)
     p.clrscr();
     p.printf("Configurationsdatei, %s, konnte nicht eröffnet werden!!", z.dateicfg.c_str());
     throw ProgramExit{kExitKonfig};
+}
+
+void cfg_ausBytes(Zustand& z, const std::string& bytes)
+{
+    cfg_defaults(z);
+    cfg_lesen(z, bytes);
+    initstring(z);
+}
+
+void cfg_nurLesen(Zustand& z, const std::string& programPath)
+{
+    std::vector<std::string> orte = {kDateiname};
+    if (auto verzeichnis = programmverzeichnis(programPath)) {
+        orte.push_back(*verzeichnis + kDateiname);
+    }
+    if (auto verzeichnis = benutzerverzeichnis()) {
+        orte.push_back(*verzeichnis + kDateiname);
+    }
+    for (const std::string& ort : orte) {
+        const FileContents datei = readRegularFile(ort);
+        if (datei.problem == ReadProblem::none) {
+            cfg_ausBytes(z, datei.bytes);
+            return;
+        }
+    }
+    cfg_defaults(z);
+    initstring(z);
 }
 
 bool cfg_abspeichern(const Zustand& z, Plattform& p)

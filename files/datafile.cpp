@@ -320,24 +320,31 @@ void punktZeilen(std::string& out, int anzahl, const std::vector<double>& xw,
 
 }  // namespace
 
-bool einlesen(Zustand& z, Plattform& p, const std::string& bytes)
+std::optional<std::string> einlesenStill(Zustand& z, const std::string& bytes)
 {
     // The file is read into a copy, so a refused file leaves the curve store as it was.
     Zustand gelesen = z;
     try {
         dateiLesen(gelesen, bytes);
     } catch (const Ablehnung& a) {
-        dateimeldung(p, ablehnungsText(a));
-        return false;
+        return ablehnungsText(a);
     }
     uebernehmen(z, gelesen);
 
     for (int k = 0; k < z.maxdaten; ++k) {
         if (z.d[k].punkte < kMindestStuetzpunkte) {
-            dateimeldung(p, toCp437("Die Anzahl der eingegebenen Meßpunkte ist zu gering fuer das "
-                               "Programm!"));
-            return false;
+            return toCp437("Die Anzahl der eingegebenen Meßpunkte ist zu gering fuer das "
+                           "Programm!");
         }
+    }
+    return std::nullopt;
+}
+
+bool einlesen(Zustand& z, Plattform& p, const std::string& bytes)
+{
+    if (const auto ablehnung = einlesenStill(z, bytes)) {
+        dateimeldung(p, *ablehnung);
+        return false;
     }
     return true;
 }

@@ -3,19 +3,24 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
+#include "driver/batch.h"
+#include "driver/batch_options.h"
 #include "driver/plotrin.h"
 #include "model/state.h"
+#include "frontends/png/framebuffer_png.h"
 #include "frontends/script/left_on_screen.h"
 #include "frontends/script/script_frontend.h"
 #include "frontends/terminal/pixel_output.h"
@@ -26,29 +31,70 @@
 #include "frontends/window/window_frontend.h"
 #endif
 
+#ifndef PLOTRIN_VERSION
+#define PLOTRIN_VERSION "?"
+#endif
+
 namespace plotrin {
 namespace {
 
-// Exit status for a command line the program cannot take (sysexits' EX_USAGE).
-constexpr int kExitUsage = 64;
+// Exit status when a batch run asks for a key, which it never may (sysexits' EX_SOFTWARE).
+constexpr int kExitSoftware = 70;
 
-constexpr char kUsage[] =
-    "Aufruf: plotrin [--grafik=sixel|kitty|braille] [--fenster] [--help] [datei]\n"
+// The short form, shown with every usage error.
+constexpr char kAufruf[] =
+    "Aufruf: plotrin [--grafik=sixel|kitty|braille] [--fenster] [--config=DATEI] [datei]\n"
+    "        plotrin --export [--format=1..4] [--complete|--fragment] [-o AUS.tex]\n"
+    "                [--config=DATEI] datei...\n"
+    "        plotrin --png=BILD.png [--scale=1..4] [--hardcopy=DATEI.prn [--mode=1..4]]\n"
+    "                [--export ...] [--config=DATEI] datei\n"
+    "        plotrin --help | --version\n";
+
+constexpr char kHilfe[] =
     "\n"
-    "  datei            Messdatendatei, die sofort geladen wird (ohne Punkt im Namen\n"
-    "                   wird \".pld\" angehängt)\n"
-    "  --grafik=ART     Darstellung des Grafikbildschirms im Terminal erzwingen\n"
-    "  --fenster        in einem eigenen Fenster statt im Terminal laufen\n"
-    "  --help           diese Hilfe zeigen\n"
+    "  datei             Messdatendatei (ohne Punkt im Namen wird \".pld\" angehängt);\n"
+    "                    ohne Stapeloption wird sie sofort in den Editor geladen\n"
+    "  --grafik=ART      Darstellung des Grafikbildschirms im Terminal erzwingen\n"
+    "  --fenster         in einem eigenen Fenster statt im Terminal laufen\n"
+    "  --config=DATEI    diese Konfigurationsdatei statt der gesuchten plotrin.cfg\n"
+    "  --help            diese Hilfe zeigen\n"
+    "  --version         Programmname und Version zeigen\n"
+    "\n"
+    "Stapelbetrieb: nichts wird gezeichnet oder gefragt, keine Konfiguration geschrieben.\n"
+    "  --export          jede Datendatei als TeX/LaTeX-Datei schreiben, Byte für Byte wie\n"
+    "                    \"l\" und RETURN im Editor; Name: der Datendatei mit \".tex\"\n"
+    "  --format=N        Format 1 bis 4 statt des konfigurierten\n"
+    "  --complete        vollständiges (lauffähiges) Dokument\n"
+    "  --fragment        nur das Bild, zum Einbinden in ein Dokument\n"
+    "  -o AUS.tex        Name der TeX-Datei (nur mit einer Datendatei); - = Standardausgabe\n"
+    "  --png=BILD.png    das erste Bild des Editors (ohne Karo) als PNG\n"
+    "  --scale=N         das PNG N-fach vergrößert (1 bis 4, Vorgabe 1)\n"
+    "  --hardcopy=DATEI  die Druckerdaten (ESC/P) der Hardcopy dieses Bildes\n"
+    "  --mode=N          Druckmodus (Vorgabe 1): 1 = 24 Nadeln vertikal, 2 = 8 Nadeln\n"
+    "                    vertikal, 3 = 24 Nadeln horizontal, 4 = 8 Nadeln horizontal\n"
+    "Als Ausgabename steht - für die Standardausgabe. Jede Datei wird als Ganzes ersetzt;\n"
+    "was nicht geschrieben werden kann, bleibt, wie es war.\n"
     "\n"
     "Ist die Standardeingabe kein Terminal, werden die Tasten aus ihr gelesen (eine\n"
-    "Sondertaste als Byte 0 und ihr Scan-Code); endet sie vor dem Programm, wird nichts\n"
-    "gespeichert und der Status 4 zurückgegeben.\n";
+    "Sondertaste als Byte 0 und ihr Scan-Code).\n"
+    "\n"
+    "Exit-Status, interaktiv: 1 Ende über das Endemenü, zu wenig Speicher oder Grafikfehler;\n"
+    "  2 keine Konfigurationsdatei lesbar oder anlegbar; 3 ESC im Eingabemenü; 4 die\n"
+    "  Tasteneingabe endete vor dem Programm (nichts gespeichert).\n"
+    "Exit-Status, Stapelbetrieb (bei mehreren Fehlern der erste): 0 alles geschrieben;\n"
+    "  65 keine Datendatei, die das Programm annimmt; 66 Datendatei fehlt, ist nicht lesbar,\n"
+    "  ein Verzeichnis, ein FIFO oder ein Gerät; 73 Ausgabe nicht schreibbar oder wäre die\n"
+    "  Datendatei selbst; 78 die angegebene Konfiguration ist nicht lesbar; 1 zu wenig\n"
+    "  Speicher.\n"
+    "Falscher Aufruf (unbekannte Option, fehlender oder falscher Wert): 64.\n";
 
 struct CommandLine {
     std::optional<PixelProtocol> protocol;
     bool window = false;
     bool help = false;
+    bool version = false;
+    std::string config;  // --config=, the system's path
+    BatchOptions batch;
     std::vector<std::string> programArgs;  // the program's own path, then the data file
     std::string error;
 };
@@ -63,12 +109,23 @@ CommandLine parseCommandLine(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         constexpr std::string_view kGrafik = "--grafik=";
-        if (optionsEnded || arg.size() < 2 || arg.substr(0, 2) != "--") {
+        constexpr std::string_view kConfig = "--config=";
+        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             cl.programArgs.emplace_back(arg);
+        } else if (const int taken = takeBatchOption(cl.batch, arg, i + 1 < argc ? argv[i + 1] : nullptr,
+                                                     cl.error)) {
+            i += taken - 1;
         } else if (arg == "--") {
             optionsEnded = true;
         } else if (arg == "--help") {
             cl.help = true;
+        } else if (arg == "--version") {
+            cl.version = true;
+        } else if (arg.substr(0, kConfig.size()) == kConfig) {
+            cl.config = arg.substr(kConfig.size());
+            if (cl.config.empty()) {
+                cl.error = "--config= braucht einen Dateinamen.";
+            }
         } else if (arg == "--fenster") {
             cl.window = true;
         } else if (arg.substr(0, kGrafik.size()) == kGrafik) {
@@ -137,7 +194,7 @@ int run(const CommandLine& cl)
 #endif
     int status = 0;
     try {
-        status = plotrinMain(*z, p, cl.programArgs);
+        status = plotrinMain(*z, p, cl.programArgs, cl.config);
     } catch (const InputExhausted& e) {
         frontend.reset();  // the terminal first, then the message
         std::fprintf(stderr, "Eingabe zu Ende (%s): das Programm wurde abgebrochen, nichts "
@@ -158,6 +215,31 @@ int run(const CommandLine& cl)
     return status;
 }
 
+// A batch run: no terminal, no window, standard input never read; a key asked for would end
+// the run at once instead of waiting.
+int runBatchMode(const CommandLine& cl)
+{
+    std::istringstream keineTasten;
+    ScriptFrontend frontend(keineTasten);
+    Plattform p(frontend);
+    const std::vector<std::string> dataFiles(cl.programArgs.begin() + 1, cl.programArgs.end());
+    const BatchIo io{std::cout, std::cerr, [](const Framebuffer& fb, int scale) {
+                         return framebufferToPng(fb, scale);
+                     }};
+    try {
+        return runBatch(p, cl.batch, dataFiles, cl.programArgs.front(), cl.config, io);
+    } catch (const ProgramExit& e) {
+        // The start-up's last message (no memory, no graphics), on one line.
+        std::string left = leftOnScreen(p.text());
+        std::replace(left.begin(), left.end(), '\n', ' ');
+        std::cerr << "plotrin: " << left << '\n';
+        return e.status;
+    } catch (const InputExhausted&) {
+        std::cerr << "plotrin: interner Fehler: der Stapelbetrieb hat nach einer Taste gefragt\n";
+        return kExitSoftware;
+    }
+}
+
 }  // namespace
 }  // namespace plotrin
 
@@ -165,13 +247,29 @@ int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
     const plotrin::CommandLine cl = plotrin::parseCommandLine(argc, argv);
-    if (!cl.error.empty()) {
-        std::fprintf(stderr, "%s\n\n%s", cl.error.c_str(), plotrin::kUsage);
-        return plotrin::kExitUsage;
+    std::string error = cl.error;
+    if (error.empty()) {
+        error = plotrin::checkBatchOptions(cl.batch, cl.programArgs.size() - 1).value_or("");
+    }
+    if (error.empty() && cl.batch.requested() && (cl.window || cl.protocol)) {
+        error = "--fenster und --grafik gelten nicht im Stapelbetrieb.";
+    }
+    if (!error.empty()) {
+        std::fprintf(stderr, "plotrin: %s\n\n%s(Mehr mit --help.)\n", error.c_str(),
+                     plotrin::kAufruf);
+        return plotrin::kExitBenutzung;
     }
     if (cl.help) {
-        std::fputs(plotrin::kUsage, stdout);
+        std::fputs(plotrin::kAufruf, stdout);
+        std::fputs(plotrin::kHilfe, stdout);
         return 0;
+    }
+    if (cl.version) {
+        std::fputs("plotrin " PLOTRIN_VERSION "\n", stdout);
+        return 0;
+    }
+    if (cl.batch.requested()) {
+        return plotrin::runBatchMode(cl);
     }
     return plotrin::run(cl);
 }

@@ -5,7 +5,6 @@
 #include "picture/bild.h"
 
 #include "compute/berechnung.h"
-#include "compute/scale.h"
 #include "model/state.h"
 #include "tracer/kurve.h"
 #include "picture/axis_layout.h"
@@ -37,27 +36,6 @@ constexpr int kZahlenErsteZeile = 2;
 int16_t kurvenInGebrauch(const Zustand& z)
 {
     return z.maxdaten < kKurvenRecords ? z.maxdaten : static_cast<int16_t>(kKurvenRecords);
-}
-
-void berechneBeiBedarf(Zustand& z)
-{
-    if (z.scal == 1) {
-        for (int k = 0; k < z.MAXDATEN && k < kKurvenRecords; ++k) {
-            z.d[static_cast<size_t>(k)].kurvenpunkte = z.MAXF;
-        }
-        for (int16_t k = 0; k < kurvenInGebrauch(z); ++k) {
-            neuberechnen(z, k);
-        }
-        automatischeskalierung(z);
-        return;
-    }
-    // A manual scale (e.g. from the data file) keeps the scale records, but curves computed
-    // for data loaded before must not be shown: compute them for the data now loaded.
-    for (int16_t k = 0; k < kurvenInGebrauch(z); ++k) {
-        if (!z.kurveBerechnet[static_cast<size_t>(k)]) {
-            neuberechnen(z, k);
-        }
-    }
 }
 
 void zeichneKurve(const Zustand& z, Plattform& p, int16_t i, bool stuetzpunktzug)
@@ -126,7 +104,7 @@ void bild(Zustand& z, Plattform& p, int16_t linearmodus, int16_t allekurven, int
     g.setgraphmode(z.grafik.GraphMode);
     g.cleardevice();
 
-    berechneBeiBedarf(z);
+    bildberechnung(z);
 
     g.setwritemode(bgi::kCopyPut);
     axis(z, p, z.xp, z.yp, z.xl, z.abgleichx[0], z.abgleichx[1], z.abgleichx[2], kAchseX, kAchseX,

@@ -2,6 +2,7 @@
 // ESC/P bit-image bands, 8 pixels high, through a DOS text stream (each 10 goes out as 13 10).
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 
 #include "model/state.h"
@@ -104,20 +105,29 @@ void meldung(Plattform& p, const char* text)
 
 }  // namespace
 
-void druck(const Zustand& z, Plattform& p, int16_t mode)
+std::optional<std::string> druckdaten(const Zustand& z, const GraphicsDevice& g, int16_t mode)
 {
-    if (mode < 1 || mode > 4) {
-        return;
-    }
     const Druckmodus m = modus(mode);
     const int maxX = z.grafik.MaxX;
     const int maxY = z.grafik.MaxY;
     // A screen whose column count the header cannot carry (CGA turned by a quarter) is refused.
     if (!spaltenzahlPasst((m.vertikal ? maxY : maxX) + 1, m.nH)) {
+        return std::nullopt;
+    }
+    return toDosText(bandbilder(g, maxX, maxY, m));
+}
+
+void druck(const Zustand& z, Plattform& p, int16_t mode)
+{
+    if (mode < 1 || mode > 4) {
+        return;
+    }
+    const std::optional<std::string> daten = druckdaten(z, p.graph(), mode);
+    if (!daten) {
         meldung(p, "Dieser Bildschirm paßt nicht zu dieser Hardcopy.");
         return;
     }
-    const std::string bytes = toDosText(bandbilder(p.graph(), maxX, maxY, m));
+    const std::string& bytes = *daten;
     // Collected first and written as a whole: nothing goes out through a failed open.
     std::ofstream drucker(toSystemPath(p.printerPath()), std::ios::binary | std::ios::trunc);
     if (!drucker) {

@@ -212,15 +212,46 @@ std::optional<std::string> readWholeFile(const std::string& path)
     if (path.empty()) {
         return std::nullopt;
     }
-    FdCloser file{::open(toSystemPath(path).c_str(), O_RDONLY)};
-    if (file.fd < 0) {
+    FileContents contents = readRegularFile(toSystemPath(path));
+    if (contents.problem != ReadProblem::none) {
         return std::nullopt;
     }
+    return std::move(contents.bytes);
+}
+
+FileContents readRegularFile(const std::string& systemPath)
+{
+    FileContents contents;
+    const auto fail = [&contents](ReadProblem problem, int error) {
+        contents.problem = problem;
+        contents.error = error;
+        contents.bytes.clear();
+        return contents;
+    };
+    // The type is looked at before the open, so a device is never opened and a FIFO never
+    // waited on; the open itself does not wait either, and its file is checked once more.
     struct stat st {};
-    if (::fstat(file.fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        return std::nullopt;
+    if (::stat(systemPath.c_str(), &st) != 0) {
+        const int error = errno;
+        return fail(error == ENOENT || error == ENOTDIR ? ReadProblem::missing
+                    : error == EACCES                  ? ReadProblem::denied
+                                                        : ReadProblem::failed,
+                    error);
     }
-    std::string bytes;
+    if (S_ISDIR(st.st_mode)) {
+        return fail(ReadProblem::directory, EISDIR);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        return fail(ReadProblem::notRegular, 0);
+    }
+    FdCloser file{::open(systemPath.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    if (file.fd < 0) {
+        const int error = errno;
+        return fail(error == EACCES ? ReadProblem::denied : ReadProblem::failed, error);
+    }
+    if (::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        return fail(ReadProblem::notRegular, 0);
+    }
     char buffer[65536];
     for (;;) {
         ssize_t n = ::read(file.fd, buffer, sizeof buffer);
@@ -228,45 +259,61 @@ std::optional<std::string> readWholeFile(const std::string& path)
             if (errno == EINTR) {
                 continue;
             }
-            return std::nullopt;
+            return fail(ReadProblem::failed, errno);
         }
         if (n == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        contents.bytes.append(buffer, static_cast<std::size_t>(n));
     }
-    return bytes;
+    return contents;
 }
 
 bool writeFileAtomically(const std::string& path, const std::string& bytes)
 {
-    if (path.empty() || path.back() == '/') {
-        return false;
+    return !path.empty() && writeSystemFileAtomically(toSystemPath(path), bytes) == 0;
+}
+
+int writeSystemFileAtomically(const std::string& systemPath, const std::string& bytes)
+{
+    if (systemPath.empty() || systemPath.back() == '/') {
+        return EISDIR;
     }
-    const std::string target = resolvedTarget(toSystemPath(path));
+    const std::string target = resolvedTarget(systemPath);
     const SplitName parts = fnsplit(target);
     const std::string directory = parts.directory.empty() ? "./" : parts.directory;
     struct stat dirStat {};
-    if (::stat(directory.c_str(), &dirStat) != 0 || !S_ISDIR(dirStat.st_mode)) {
-        return false;
+    if (::stat(directory.c_str(), &dirStat) != 0) {
+        return errno;
+    }
+    if (!S_ISDIR(dirStat.st_mode)) {
+        return ENOTDIR;
     }
     // The temporary file lies beside the target, so the rename stays within one file system.
     std::string fileName = parts.name + parts.extension;
     std::string temp = directory + "." + fileName.substr(0, 200) + ".XXXXXX";
     FdCloser file{::mkstemp(temp.data())};
     if (file.fd < 0) {
-        return false;
+        return errno;
     }
-    const bool written = ::fchmod(file.fd, modeForReplacement(target)) == 0 &&
-                         writeAll(file.fd, bytes) && ::fsync(file.fd) == 0;
-    const bool closed = ::close(file.fd) == 0;
+    int error = 0;
+    if (::fchmod(file.fd, modeForReplacement(target)) != 0 || !writeAll(file.fd, bytes) ||
+        ::fsync(file.fd) != 0) {
+        error = errno;
+    }
+    if (::close(file.fd) != 0 && error == 0) {
+        error = errno;
+    }
     file.fd = -1;
-    if (!written || !closed || ::rename(temp.c_str(), target.c_str()) != 0) {
+    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
         ::unlink(temp.c_str());
-        return false;
+        return error;
     }
     syncDirectory(directory);
-    return true;
+    return 0;
 }
 
 std::string toDosText(const std::string& text)

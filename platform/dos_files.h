@@ -41,11 +41,25 @@ SplitName fnsplit(const std::string& path);
 // page 437 ones) or has no program form.
 std::optional<std::string> getcwdLimited(std::size_t bufferSize);
 
+// The bytes of a normal file; nothing for a missing or unreadable one, a directory, a FIFO or
+// a device (never waited on).
 std::optional<std::string> readWholeFile(const std::string& path);
+
+// Why a file could not be read.
+enum class ReadProblem { none, missing, denied, directory, notRegular, failed };
+struct FileContents {
+    std::string bytes;
+    ReadProblem problem = ReadProblem::none;
+    int error = 0;  // the errno behind `problem`, 0 where there is none
+};
+// readWholeFile on the system's (UTF-8) path, telling why it failed.
+FileContents readRegularFile(const std::string& systemPath);
 
 // Writes `bytes` beside `path` and renames it over `path`, so a failed write leaves the old
 // file as it was. Returns false when nothing could be written.
 bool writeFileAtomically(const std::string& path, const std::string& bytes);
+// writeFileAtomically on the system's (UTF-8) path: 0, or the errno of the step that failed.
+int writeSystemFileAtomically(const std::string& systemPath, const std::string& bytes);
 
 // DOS text stream: every "\n" becomes CR LF.
 std::string toDosText(const std::string& text);

@@ -23,9 +23,25 @@ png_image emptyImage() {
     return image;
 }
 
+// Every pixel repeated `scale` times across and down.
+Framebuffer enlarged(const Framebuffer& fb, int scale) {
+    Framebuffer big;
+    big.width = fb.width * scale;
+    big.height = fb.height * scale;
+    big.palette = fb.palette;
+    big.pixels.reserve(static_cast<size_t>(big.width) * static_cast<size_t>(big.height));
+    std::vector<uint8_t> row(static_cast<size_t>(big.width));
+    for (int y = 0; y < fb.height; ++y) {
+        for (int x = 0; x < big.width; ++x) row[static_cast<size_t>(x)] = fb.at(x / scale, y);
+        for (int r = 0; r < scale; ++r) big.pixels.insert(big.pixels.end(), row.begin(), row.end());
+    }
+    return big;
+}
+
 }  // namespace
 
-std::string framebufferToPng(const Framebuffer& fb) {
+std::string framebufferToPng(const Framebuffer& fb, int scale) {
+    if (scale > 1) return framebufferToPng(enlarged(fb, scale), 1);
     if (fb.width <= 0 || fb.height <= 0) return {};
     std::vector<png_byte> colormap;
     colormap.reserve(fb.palette.size() * kChannels);

@@ -8,8 +8,9 @@
 
 namespace plotrin {
 
-// The PNG bytes of the framebuffer in its palette's colours.
-std::string framebufferToPng(const Framebuffer& fb);
+// The PNG bytes of the framebuffer in its palette's colours; `scale` > 1 makes every pixel a
+// square of scale x scale pixels.
+std::string framebufferToPng(const Framebuffer& fb, int scale = 1);
 bool writeFramebufferPng(const Framebuffer& fb, const std::string& path);
 // Reads a PNG written by framebufferToPng back (RGB pixels, palette indices recovered by
 // colour); nothing when it cannot be read.

@@ -116,6 +116,30 @@ TEST(ReadWholeFile, BytesAsStoredOrNothing)
     EXPECT_EQ(readWholeFile(""), std::nullopt);
 }
 
+// Only normal files are read; a FIFO without a writer is refused at once instead of waited on.
+TEST(ReadRegularFile, TellsWhyAFileCannotBeRead)
+{
+    TempDir dir;
+    writeBytes("datei", "inhalt");
+    fs::create_directory("ordner");
+    ASSERT_EQ(::mkfifo("fifo", 0600), 0);
+    fs::create_symlink("/dev/null", "geraet");
+    struct Fall {
+        const char* pfad;
+        ReadProblem problem;
+    };
+    for (const Fall& f : {Fall{"datei", ReadProblem::none}, Fall{"fehlt", ReadProblem::missing},
+                          Fall{"datei/unter", ReadProblem::missing},
+                          Fall{"ordner", ReadProblem::directory},
+                          Fall{"fifo", ReadProblem::notRegular},
+                          Fall{"geraet", ReadProblem::notRegular}}) {
+        const FileContents c = readRegularFile(f.pfad);
+        EXPECT_EQ(c.problem, f.problem) << f.pfad;
+        EXPECT_EQ(c.bytes, f.problem == ReadProblem::none ? "inhalt" : "") << f.pfad;
+    }
+    EXPECT_EQ(readWholeFile("fifo"), std::nullopt);
+}
+
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporaryFile)
 {
     TempDir dir;
