@@ -168,16 +168,17 @@ TEST(Sonderfaelle, DegenerateInputGivesTheSupportPointsOrTheEnds)
 
 TEST(Sonderfaelle, KIsLimitedToTheRoomOfTheComputedPoints)
 {
-    // kurvenpunkte above the capacity (MAXF + 3 = 603 places): with every sample kept, the
-    // Akima spline fills 603 places, the natural spline K + 1 = 603.
+    // kurvenpunkte above the capacity (MAXF + 1 + 3 = 604 places): with every sample kept, both
+    // splines fill all places but the three spare entries, which the scale of the series needs.
     const Kurvenvorgabe v{.xs = {0, 1, 2, 3}, .ys = {0, 1, 4, 9}, .K = 5000};
+    constexpr int punkte = 601;
     Kurvendaten akima = kurve(v);
     spline(akima, 0);
-    EXPECT_EQ(akima.kurvenpunkte, kMaxf + kReserve);
+    EXPECT_EQ(akima.kurvenpunkte, punkte);
     Kurvendaten natur = kurve(v);
     splines(natur, 0);
-    EXPECT_EQ(natur.kurvenpunkte, kMaxf + kReserve);
-    EXPECT_EQ(natur.xk[kMaxf + kReserve - 1], 3);
+    EXPECT_EQ(natur.kurvenpunkte, punkte);
+    EXPECT_EQ(natur.xk[punkte - 1], 3);
 }
 
 }  // namespace
