@@ -86,11 +86,11 @@ TEST(ExportierteKurven, NaturalSplineOfKPlusOnePointsKeepsItsLastPointUnderTheSc
 
 TEST(ExportierteKurven, SplineThatBreaksDownIsExportedAsItsPolylineInEveryFormat)
 {
-    // Curve 1 spans 1e-10 near 5.4e-9, curve 2 reaches 3e8: one step left moves curve 1's first
+    // Curve 1 spans 2e-10 near 5.4e-9, curve 2 reaches 3e8: one step left moves curve 1's first
     // point by about 1.9e6, and the abscissae that the Akima spline adds at that end coincide
     // after rounding. The curve must come out as the polyline through its support points, as it
     // does in linear mode, and no number in the file may be "nan" or "inf".
-    const char* punkte1 = "5.4e-09,1\n5.45e-09,2\n5.5e-09,1\n";
+    const char* punkte1 = "5.4e-09,1\n5.5e-09,2\n5.6e-09,1\n";
     const std::string kurve2 = kurve("1e8,0\n2e8,10\n3e8,5\n", 0, "1.15");
     const std::string spline = datei(kurve(punkte1, kVerbindungSpline, "1.15"), kurve2);
     const std::string linear = datei(kurve(punkte1, kVerbindungLinear, "1.15"), kurve2);
