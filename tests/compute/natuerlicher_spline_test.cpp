@@ -166,6 +166,21 @@ TEST(Sonderfaelle, DegenerateInputGivesTheSupportPointsOrTheEnds)
     }
 }
 
+// Three points 1e-10 apart beside one far to the left: the abscissae that Akima's end rule adds
+// at the left end coincide after rounding, and a division by zero follows. Such a curve is the
+// polyline through its support points, as in linear mode.
+TEST(Sonderfaelle, AkimaSplineThatBreaksDownGivesTheSupportPoints)
+{
+    const double links = 5.4e-9 - 1.875e6;
+    for (int16_t verbindung : {kVerbindungAusgleich, kVerbindungSpline}) {
+        SCOPED_TRACE(verbindung);
+        Kurvendaten kd = kurve({.xs = {links, 5.5e-9, 5.6e-9}, .ys = {1, 2, 1},
+                                .verbindung = verbindung, .maske = {1, 1, 1}});
+        spline(kd, 9);
+        EXPECT_EQ(kurvenpunkte(kd), (std::vector<Punkt>{{links, 1}, {5.5e-9, 2}, {5.6e-9, 1}}));
+    }
+}
+
 TEST(Sonderfaelle, KIsLimitedToTheRoomOfTheComputedPoints)
 {
     // kurvenpunkte above the capacity (MAXF + 1 + 3 = 604 places): with every sample kept, both
