@@ -47,7 +47,7 @@ Kurvendaten kurve(int16_t verbindung, int variante = 0)
 {
     Kurvendaten kd;
     const auto stuetz = static_cast<std::size_t>(kMaxs + plotrin::kReserve);
-    const auto berechnet = static_cast<std::size_t>(kMaxf + plotrin::kReserve);
+    const auto berechnet = plotrin::kurvenpunktplaetze(kMaxf);
     kd.xs = kd.xorig = abszissen();
     kd.ys = kd.yorig = ordinaten(variante);
     for (auto* v : {&kd.xs, &kd.ys, &kd.xorig, &kd.yorig}) {

@@ -33,8 +33,8 @@ Zustand exportZustand()
         plotrin::Kurvendaten& kd = z.d[k];
         kd.xorig.assign(kMaxs + plotrin::kReserve, 0.0);
         kd.yorig.assign(kMaxs + plotrin::kReserve, 0.0);
-        kd.xk.assign(kMaxf + plotrin::kReserve, 0.0);
-        kd.yk.assign(kMaxf + plotrin::kReserve, 0.0);
+        kd.xk.assign(plotrin::kurvenpunktplaetze(kMaxf), 0.0);
+        kd.yk.assign(plotrin::kurvenpunktplaetze(kMaxf), 0.0);
         kd.kurvenpunkte = kMaxf;
         for (int i = 0; i < kMaxf; ++i) {
             kd.xk[i] = i * 0.1;

@@ -51,8 +51,8 @@ struct Bildaufbau {
             kd.ys.assign(z.MAXS + kReserve, 0.0);
             kd.xorig.assign(z.MAXS + kReserve, 0.0);
             kd.yorig.assign(z.MAXS + kReserve, 0.0);
-            kd.xk.assign(z.MAXF + kReserve, 0.0);
-            kd.yk.assign(z.MAXF + kReserve, 0.0);
+            kd.xk.assign(kurvenpunktplaetze(z.MAXF), 0.0);
+            kd.yk.assign(kurvenpunktplaetze(z.MAXF), 0.0);
             for (int i = 0; i < kMesspunkte; ++i) {
                 const double x = 20.0 * i / (kMesspunkte - 1);
                 kd.xs[static_cast<size_t>(i)] = kd.xorig[static_cast<size_t>(i)] = x;

@@ -131,9 +131,19 @@ bool splinefaehig(const Kurvendaten& kd, int n)
     return true;
 }
 
+bool kurvenpunkteEndlich(const Kurvendaten& kd)
+{
+    const auto n = std::min<std::size_t>(static_cast<std::size_t>(std::max<int>(kd.kurvenpunkte, 0)),
+                                         std::min(kd.xk.size(), kd.yk.size()));
+    const auto endlich = [](double v) { return std::isfinite(v); };
+    return std::all_of(kd.xk.begin(), kd.xk.begin() + n, endlich) &&
+           std::all_of(kd.yk.begin(), kd.yk.begin() + n, endlich);
+}
+
 int probenzahl(const Kurvendaten& kd, int mehr)
 {
-    const int platz = static_cast<int>(std::min(kd.xk.size(), kd.yk.size())) - mehr;
+    // The spare entries behind the points stay free for the scale of the series.
+    const int platz = static_cast<int>(std::min(kd.xk.size(), kd.yk.size())) - kReserve - mehr;
     if (platz < 2) {
         return 0;
     }

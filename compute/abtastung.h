@@ -54,9 +54,14 @@ int stuetzpunktzahl(const Kurvendaten& kd);
 // with finite, strictly increasing abscissae.
 bool splinefaehig(const Kurvendaten& kd, int n);
 
+// True when the computed points xk/yk[0 .. kurvenpunkte-1] are all finite. A spline whose
+// result is not gives the support points themselves, as verbind does, so that screen, TeX file
+// and point count show the polyline instead of a broken curve.
+bool kurvenpunkteEndlich(const Kurvendaten& kd);
+
 // K (kurvenpunkte on entry) limited to what the computed-point arrays hold when the result may
-// take K + `mehr` places, and at least 2 (both end points); 0 when the arrays cannot hold even
-// the two end points.
+// take K + `mehr` places and the three spare entries behind it, and at least 2 (both end
+// points); 0 when the arrays cannot hold even the two end points.
 int probenzahl(const Kurvendaten& kd, int mehr);
 
 }  // namespace plotrin

@@ -12,7 +12,8 @@ namespace plotrin {
 void splines(Kurvendaten& kd, int16_t kurvenfilter)
 {
     const int n = stuetzpunktzahl(kd);
-    const int K = probenzahl(kd, 1);  // the sample at the last point may be kept, then appended
+    // The sample at the last point may be kept, and the point is appended again.
+    const int K = probenzahl(kd, kKurvenpunkteMehr);
     if (K == 0) {
         kd.kurvenpunkte = 0;
         return;
@@ -68,6 +69,9 @@ void splines(Kurvendaten& kd, int16_t kurvenfilter)
     const Kubiken segmente{c0, c1, c2, c3};
     kd.kurvenpunkte = abtasten(x, y, n, segmente, K, Probenende::AufLetztemPunkt,
                                kd.steigungsfaktor, kurvenfilter, kd.xk.data(), kd.yk.data());
+    if (!kurvenpunkteEndlich(kd)) {
+        verbind(kd);  // the computation broke down (a zero divisor after rounding): the points
+    }
 }
 
 }  // namespace plotrin

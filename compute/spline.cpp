@@ -171,6 +171,9 @@ void spline(Kurvendaten& kd, int16_t kurvenfilter)
     const Kubiken segmente{c0, c1, c2, c3};
     kd.kurvenpunkte = abtasten(x, y, n, segmente, K, Probenende::VorLetztemPunkt,
                                kd.steigungsfaktor, kurvenfilter, kd.xk.data(), kd.yk.data());
+    if (!kurvenpunkteEndlich(kd)) {
+        verbind(kd);  // the computation broke down (a zero divisor after rounding): the points
+    }
 }
 
 }  // namespace plotrin

@@ -141,7 +141,7 @@ int scaleent(Zustand& z, Plattform& p)
     p.gotoxy(kSpalteX, 8);
     p.printf("2. Soll eine teilweise manuelle Scalierung durchgerführt werden?");
     p.gotoxy(kSpalteX, 10);
-    p.printf("3. Soll eine vollständige manuelle Scalierung durchgeführt werden?");
+    p.printf("3. Soll eine vollständige manuelle Scalierung durchgerführt werden?");
 
     const Spalte x{kSpalteX, kFeldendeX};
     const Spalte y{kSpalteY, kFeldendeY};

@@ -77,7 +77,8 @@ bool gewichtungAendern(Plattform& p)
 
 // The point numbers left out of the weighting, up to the closing 0. A number outside
 // 1..punkte, or a text that is no number, is asked again on a cleared row with a hint, so
-// that the list, its count and the mask always agree. A full list ends the entry.
+// that the list, its count and the mask always agree. Once the list is full, every number
+// but the closing 0 is refused the same way, so the 0 never reaches whoever reads next.
 void ohneGewichtEingeben(Kurvendaten& kurve, Plattform& p, int16_t k, int16_t maxs)
 {
     p.gotoxy(kTextSpalte, 23);
@@ -92,7 +93,7 @@ void ohneGewichtEingeben(Kurvendaten& kurve, Plattform& p, int16_t k, int16_t ma
     // Room for the numbers and the closing 0.
     const int platz = std::min<int>(maxs, static_cast<int>(kurve.ohnegewicht.size()) - 1);
     int i = 0;
-    for (; i < platz; ++i) {
+    for (;; ++i) {
         int zeile = kErsteNummernzeile + i;
         if (zeile > kLetzteArbeitszeile) {
             rahmenzeile(p, kLetzteArbeitszeile);
@@ -103,13 +104,18 @@ void ohneGewichtEingeben(Kurvendaten& kurve, Plattform& p, int16_t k, int16_t ma
             p.gotoxy(kTextSpalte, zeile);
             p.printf("Eingaben aus dem %d. Feld:  ", k + 1);
             p.flushall();
-            if (p.scanInt(nummer) && nummer >= 0 && nummer <= kurve.punkte) {
+            const bool gelesen = p.scanInt(nummer);
+            if (gelesen && nummer >= 0 && nummer <= kurve.punkte && (nummer == 0 || i < platz)) {
                 break;
             }
             zeiloe(p, zeile, zeile);
             zeiloe(p, kHinweiszeile, kHinweiszeile);
             p.gotoxy(kTextSpalte, kHinweiszeile);
-            p.printf("\aNur die Nummern 1 bis %d, oder 0 zum Beenden.", kurve.punkte);
+            if (gelesen && nummer >= 1 && nummer <= kurve.punkte) {
+                p.printf("\aMehr als %d Nummern sind nicht möglich, 0 beendet die Eingabe.", platz);
+            } else {
+                p.printf("\aNur die Nummern 1 bis %d, oder 0 zum Beenden.", kurve.punkte);
+            }
         }
         zeiloe(p, kHinweiszeile, kHinweiszeile);
         kurve.ohnegewicht[i] = nummer;
@@ -124,7 +130,6 @@ void ohneGewichtEingeben(Kurvendaten& kurve, Plattform& p, int16_t k, int16_t ma
         }
         kurve.gewichtsmaske[nummer - 1] = 1.0;
     }
-    kurve.ohnegewicht[i] = 0;
     rahmenzeile(p, kLetzteArbeitszeile);
     kurve.anzohnegewicht = static_cast<int16_t>(i);
 }

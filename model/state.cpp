@@ -13,7 +13,7 @@ namespace plotrin {
 namespace {
 
 // MAXDATEN 1..8 (the records of d); MAXS 3..10000; MAXF from max(MAXS, 3) to 30000, so that
-// MAXF + 3 still fits the int16 point counts and the linear connection fits into xk/yk.
+// MAXF + 1 + 3 still fits the int16 point counts and the linear connection fits into xk/yk.
 constexpr int16_t kMaxsGrenze = 10000;
 constexpr int16_t kMaxfGrenze = 30000;
 constexpr int16_t kMindestpunkte = 3;
@@ -33,7 +33,7 @@ void speicheranlegen(Zustand& z, Plattform& p)
 {
     kapazitaetenbegrenzen(z);
     const std::size_t s = static_cast<std::size_t>(z.MAXS) + kReserve;
-    const std::size_t f = static_cast<std::size_t>(z.MAXF) + kReserve;
+    const std::size_t f = kurvenpunktplaetze(z.MAXF);
     for (int16_t i = 0; i < z.MAXDATEN; ++i) {
         Kurvendaten& k = z.d[static_cast<std::size_t>(i)];
         // One array after the other, so the message names the curve whose arrays failed.

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -13,6 +14,15 @@ namespace plotrin {
 inline constexpr int kKurvenRecords = 8;  // the record array d has room for eight curves
 inline constexpr int kReserve = 3;        // spare entries behind every point series
 inline constexpr int kAbgleichGroesse = 45;
+// The natural spline may give one computed point more than it samples (K + 1 with K = MAXF).
+inline constexpr int kKurvenpunkteMehr = 1;
+
+// Entries of the computed-point arrays xk/yk: MAXF points, the one the natural spline may add,
+// and the spare entries behind them that receive the series' scale.
+inline constexpr std::size_t kurvenpunktplaetze(int maxf)
+{
+    return static_cast<std::size_t>(maxf) + kKurvenpunkteMehr + kReserve;
+}
 
 // Results of the text-mode dialogues.
 inline constexpr int kEsc = 27;
@@ -38,7 +48,7 @@ struct Kurvendaten {
     int16_t kurvenpunkte = 0;
     std::vector<double> xs, ys;          // MAXS + 3 entries
     std::vector<double> xorig, yorig;    // MAXS + 3 entries
-    std::vector<double> xk, yk;          // MAXF + 3 entries
+    std::vector<double> xk, yk;          // MAXF + 1 + 3 entries (kurvenpunktplaetze)
     std::vector<int16_t> ohnegewicht;    // MAXS + 3 entries
     std::vector<double> gewichtsmaske;   // MAXS + 3 entries
     double grad = 0.0;

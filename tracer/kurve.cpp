@@ -254,13 +254,14 @@ public:
     void beginn(Punkt p0, bool frei)
     {
         if (frei) {
-            lat_.printf("\\plot %lg %lg ", p0.X, p0.Y);
+            lat_.printf("\\plot ");
+            paar(p0);
             offen_ = true;
         }
     }
     void weiter(int j, Punkt, Punkt bis)
     {
-        lat_.printf("%lg %lg ", bis.X, bis.Y);
+        paar(bis);
         if (j % kPaareJeZeile == 0) {
             lat_.printf("\n");
         }
@@ -270,13 +271,18 @@ public:
         if (offen_) {
             lat_.printf("/\n");
         }
-        lat_.printf("\\plot %lg %lg %lg %lg ", von.X, von.Y, bis.X, bis.Y);
+        lat_.printf("\\plot ");
+        paar(von);
+        paar(bis);
         offen_ = true;
     }
     void uebergehen(Punkt) {}
     bool listeOffen() const { return offen_; }
 
 private:
+    // A pair on its own, so that a pair the stream leaves out takes nothing else with it.
+    void paar(Punkt p) { lat_.printf("%lg %lg ", p.X, p.Y); }
+
     TexStream& lat_;
     bool offen_ = false;
 };

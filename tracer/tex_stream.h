@@ -1,5 +1,6 @@
 // The output stream of a TeX/LaTeX file: fprintf formats whose "\n" ends a DOS line (CR LF),
-// collected in memory and written as a whole by the document writer.
+// collected in memory and written as a whole by the document writer. A record (one printf)
+// with a number that is not finite is left out: TeX stops on "nan" and "inf".
 #pragma once
 
 #include <cstdarg>
@@ -7,6 +8,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "export/format_arguments.h"
 
 namespace plotrin {
 
@@ -19,6 +22,14 @@ public:
         char small[256];
         va_list args;
         va_start(args, format);
+        va_list pruefung;
+        va_copy(pruefung, args);
+        const bool endlich = floatArgumentsFinite(format, pruefung);
+        va_end(pruefung);
+        if (!endlich) {
+            va_end(args);
+            return;
+        }
         va_list copy;
         va_copy(copy, args);
         const int n = std::vsnprintf(small, sizeof small, format, copy);

@@ -29,7 +29,7 @@ inline Kurvendaten kurve(const Kurvenvorgabe& v)
 {
     Kurvendaten kd;
     const auto stuetz = static_cast<std::size_t>(v.maxs + kReserve);
-    const auto berechnet = static_cast<std::size_t>(v.maxf + kReserve);
+    const auto berechnet = kurvenpunktplaetze(v.maxf);
     kd.xs.assign(stuetz, 0.0);
     kd.ys.assign(stuetz, 0.0);
     kd.xorig.assign(stuetz, 0.0);

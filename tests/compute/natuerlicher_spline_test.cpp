@@ -166,18 +166,34 @@ TEST(Sonderfaelle, DegenerateInputGivesTheSupportPointsOrTheEnds)
     }
 }
 
+// Three points 1e-10 apart beside one far to the left: the abscissae that Akima's end rule adds
+// at the left end coincide after rounding, and a division by zero follows. Such a curve is the
+// polyline through its support points, as in linear mode.
+TEST(Sonderfaelle, AkimaSplineThatBreaksDownGivesTheSupportPoints)
+{
+    const double links = 5.4e-9 - 1.875e6;
+    for (int16_t verbindung : {kVerbindungAusgleich, kVerbindungSpline}) {
+        SCOPED_TRACE(verbindung);
+        Kurvendaten kd = kurve({.xs = {links, 5.5e-9, 5.6e-9}, .ys = {1, 2, 1},
+                                .verbindung = verbindung, .maske = {1, 1, 1}});
+        spline(kd, 9);
+        EXPECT_EQ(kurvenpunkte(kd), (std::vector<Punkt>{{links, 1}, {5.5e-9, 2}, {5.6e-9, 1}}));
+    }
+}
+
 TEST(Sonderfaelle, KIsLimitedToTheRoomOfTheComputedPoints)
 {
-    // kurvenpunkte above the capacity (MAXF + 3 = 603 places): with every sample kept, the
-    // Akima spline fills 603 places, the natural spline K + 1 = 603.
+    // kurvenpunkte above the capacity (MAXF + 1 + 3 = 604 places): with every sample kept, both
+    // splines fill all places but the three spare entries, which the scale of the series needs.
     const Kurvenvorgabe v{.xs = {0, 1, 2, 3}, .ys = {0, 1, 4, 9}, .K = 5000};
+    constexpr int punkte = 601;
     Kurvendaten akima = kurve(v);
     spline(akima, 0);
-    EXPECT_EQ(akima.kurvenpunkte, kMaxf + kReserve);
+    EXPECT_EQ(akima.kurvenpunkte, punkte);
     Kurvendaten natur = kurve(v);
     splines(natur, 0);
-    EXPECT_EQ(natur.kurvenpunkte, kMaxf + kReserve);
-    EXPECT_EQ(natur.xk[kMaxf + kReserve - 1], 3);
+    EXPECT_EQ(natur.kurvenpunkte, punkte);
+    EXPECT_EQ(natur.xk[punkte - 1], 3);
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST_F(ScaleentTest, EscLeavesEverythingAsItWas)
     EXPECT_EQ(dialog("<esc>"), kEsc);
     EXPECT_EQ(zeile(6), "1. Soll automatisch neu scaliert werden?");
     EXPECT_EQ(zeile(8), "2. Soll eine teilweise manuelle Scalierung durchgerführt werden?");
-    EXPECT_EQ(zeile(10), "3. Soll eine vollständige manuelle Scalierung durchgeführt werden?");
+    EXPECT_EQ(zeile(10), "3. Soll eine vollständige manuelle Scalierung durchgerführt werden?");
     EXPECT_EQ(zeile(21), "Welche Entscheidung soll durchgeführt werden?");
     EXPECT_EQ(z.scal, 0);
     EXPECT_EQ(z.abgleichx, (Skala{7, 7, 7}));

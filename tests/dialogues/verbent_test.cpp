@@ -172,15 +172,36 @@ TEST_F(VerbindenTest, TenthNumberIsTypedInRow19AndTheListScrollsAfterIt)
     EXPECT_EQ(fromCp437(p.text().row(20).substr(0, 2)), "╟─");
 }
 
-TEST_F(VerbindenTest, FullListEndsTheEntryWithinTheArray)
+TEST_F(VerbindenTest, FullListRefusesFurtherNumbersUntilTheClosingZero)
 {
-    kapazitaeten(8, 4, 600);
-    z.d[1].punkte = 4;
-    // Four numbers fill a list of MAXS entries; the closing 0 goes into the next one.
-    EXPECT_EQ(verbindenMit("21<ret>3<ret>j4<ret>4<ret>1<ret>2<ret>"), 1);
-    EXPECT_EQ(liste(), (std::vector<int>{4, 4, 1, 2}));
-    EXPECT_EQ(z.d[1].ohnegewicht[4], 0);
-    EXPECT_EQ(maske(), (std::vector<int>{1, 2, 4}));
+    // A full list (MAXS numbers) does not end the entry by itself: the closing 0 and its RETURN
+    // belong to the dialogue (verbindenMit checks that no key is left over), further numbers are
+    // refused with the tone, and the 0 goes into the entry behind the MAXS numbers.
+    struct Fall {
+        int16_t maxs;
+        std::string nummern;
+        std::vector<int> liste;
+        std::vector<int> maske;
+        int toene;
+    };
+    const Fall faelle[] = {
+        {3, "2<ret>3<ret>1<ret>0<ret>", {2, 3, 1}, {1, 2, 3}, 0},
+        {3, "2<ret>3<ret>1<ret>2<ret>3<ret>0<ret>", {2, 3, 1}, {1, 2, 3}, 2},
+        {4, "4<ret>4<ret>1<ret>2<ret>1<ret>9<ret>0<ret>", {4, 4, 1, 2}, {1, 2, 4}, 2},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.nummern);
+        kapazitaeten(8, f.maxs, 600);
+        z.d[1].punkte = f.maxs;
+        const int toeneVorher = fe.bells();
+        EXPECT_EQ(verbindenMit("21<ret>3<ret>j" + f.nummern), 1);
+        EXPECT_EQ(liste(), f.liste);
+        EXPECT_EQ(z.d[1].ohnegewicht[f.maxs], 0);
+        EXPECT_EQ(maske(), f.maske);
+        EXPECT_EQ(z.d[1].verbindung, kVerbindungAusgleich);
+        EXPECT_EQ(fe.bells() - toeneVorher, f.toene);
+    }
+    EXPECT_NE(bildMit(22, "Mehr als 4 Nummern sind nicht möglich, 0 beendet die Eingabe."), nullptr);
 }
 
 }  // namespace

@@ -68,11 +68,11 @@ protected:
                     return ::testing::AssertionFailure() << "curve " << k << " not ascending at " << i;
                 }
             }
-            if (kd.kurvenpunkte < 0 || kd.kurvenpunkte > z.MAXF) {
+            if (kd.kurvenpunkte < 0 || kd.kurvenpunkte > z.MAXF + kKurvenpunkteMehr) {
                 return ::testing::AssertionFailure() << "kurvenpunkte " << kd.kurvenpunkte;
             }
             if (kd.xs.size() != static_cast<size_t>(z.MAXS + kReserve) ||
-                kd.xk.size() != static_cast<size_t>(z.MAXF + kReserve)) {
+                kd.xk.size() != kurvenpunktplaetze(z.MAXF)) {
                 return ::testing::AssertionFailure() << "arrays resized";
             }
         }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <sstream>
 #include <limits>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -290,6 +291,39 @@ TEST(Dokument, UnendlichVieleSchritteEndenAnDerMarkengrenze)
     ASSERT_NE(std::string::npos, werte);
     const std::string liste = datei.substr(werte, datei.find('\n', werte) - werte);
     EXPECT_EQ(kMarkenGrenze + 2u, zaehle(liste, " "));  // "withvalues " and one per value
+}
+
+// A point that maps beyond the range of doubles (a far outlier under a fine scale): TeX stops
+// on "nan" and "inf", so every record that would carry one is left out, cut or not, in every
+// format, and the records of the other points stay.
+TEST(Dokument, ZahlenAusserhalbDesZahlbereichsWerdenNichtGeschrieben)
+{
+    struct Fall {
+        int16_t format;
+        const char* ersteStrecke;  // the uncut curve from (0, 0) to (1, 10)
+    };
+    const Fall faelle[] = {
+        {kFormatPictex, "\\plot 0 0 \r\n22.4 22 "},
+        {kFormatLatexPictex, "\\plot 14 12 \r\n36.4 34 "},
+        {kFormatEmlines, "\\emline{14}{12}{1}{36.4}{34}{1}"},
+        {kFormatPunkte, "\\put(36.4,34){\\circle*{0.45}}"},
+    };
+    const std::regex keineZahl("nan|inf", std::regex::icase);
+    for (const Fall& f : faelle) {
+        for (const int16_t entfernen : {int16_t{0}, int16_t{1}}) {
+            SCOPED_TRACE(::testing::Message() << "format " << f.format << ", entfernen " << entfernen);
+            Zustand z = exportZustand();
+            z.ltex.format = f.format;
+            z.ltex.entfernen = entfernen;
+            z.maxdaten = 1;
+            setzeKurve(z, 0, {{0, 0}, {1, 10}, {1e308, 20}, {4, 30}}, {{1, 10}, {-1e308, 5}});
+            const std::string datei = dokument(z);
+            EXPECT_FALSE(std::regex_search(datei, keineZahl));
+            if (entfernen == 0) {
+                EXPECT_NE(std::string::npos, datei.find(f.ersteStrecke)) << f.ersteStrecke;
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -50,8 +50,8 @@ inline Zustand exportZustand()
         kd.ys.assign(kTestMaxS + kReserve, 0.0);
         kd.xorig.assign(kTestMaxS + kReserve, 0.0);
         kd.yorig.assign(kTestMaxS + kReserve, 0.0);
-        kd.xk.assign(kTestMaxF + kReserve, 0.0);
-        kd.yk.assign(kTestMaxF + kReserve, 0.0);
+        kd.xk.assign(kurvenpunktplaetze(kTestMaxF), 0.0);
+        kd.yk.assign(kurvenpunktplaetze(kTestMaxF), 0.0);
         kd.legende = std::to_string(k + 1);
         kd.latexsymbol = kSymbole[k];
     }

@@ -72,9 +72,10 @@ TEST_F(CurveStoreTest, ArraysHaveCapacityPlusThreeZeroEntries)
             ASSERT_EQ(a->size(), 103u) << "curve " << i;
             EXPECT_EQ(std::count(a->begin(), a->end(), 0.0), 103) << "curve " << i;
         }
+        // The natural spline's K + 1 points and the three spare entries behind them.
         for (const auto* a : {&k.xk, &k.yk}) {
-            ASSERT_EQ(a->size(), 603u) << "curve " << i;
-            EXPECT_EQ(std::count(a->begin(), a->end(), 0.0), 603) << "curve " << i;
+            ASSERT_EQ(a->size(), 604u) << "curve " << i;
+            EXPECT_EQ(std::count(a->begin(), a->end(), 0.0), 604) << "curve " << i;
         }
         ASSERT_EQ(k.ohnegewicht.size(), 103u);
         EXPECT_EQ(std::count(k.ohnegewicht.begin(), k.ohnegewicht.end(), 0), 103);
@@ -97,7 +98,7 @@ TEST_F(CurveStoreTest, AllocationClampsTheConfiguredCapacitiesFirst)
     EXPECT_EQ(z.MAXDATEN, 8);
     for (const Kurvendaten& k : z.d) {
         EXPECT_EQ(k.xs.size(), 6u);
-        EXPECT_EQ(k.xk.size(), 6u);
+        EXPECT_EQ(k.xk.size(), 7u);
     }
 }
 

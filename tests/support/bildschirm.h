@@ -25,7 +25,7 @@ struct Bildschirm {
         z.MAXF = 600;
         for (Kurvendaten& kd : z.d) {
             const auto s = static_cast<size_t>(z.MAXS + kReserve);
-            const auto f = static_cast<size_t>(z.MAXF + kReserve);
+            const auto f = kurvenpunktplaetze(z.MAXF);
             kd.xs.assign(s, 0.0);
             kd.ys.assign(s, 0.0);
             kd.xorig.assign(s, 0.0);

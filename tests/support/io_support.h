@@ -99,7 +99,7 @@ inline Zustand zustandMitSpeicher(int16_t maxs = 100, int16_t maxf = 600)
     z.MAXF = maxf;
     for (Kurvendaten& k : z.d) {
         const auto s = static_cast<std::size_t>(maxs + kReserve);
-        const auto f = static_cast<std::size_t>(maxf + kReserve);
+        const auto f = kurvenpunktplaetze(maxf);
         k.xs.assign(s, 0.0);
         k.ys.assign(s, 0.0);
         k.xorig.assign(s, 0.0);

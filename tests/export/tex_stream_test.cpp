@@ -1,0 +1,54 @@
+// The TeX output stream: DOS line ends, and records with a number that is not finite left out
+// while every other argument is taken by its type.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+#include <string>
+
+#include "export/tex_stream.h"
+
+namespace plotrin::testing {
+namespace {
+
+constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+TEST(TexStream, RecordsWithANumberThatIsNotFiniteAreLeftOut)
+{
+    struct Fall {
+        const char* name;
+        std::function<void(TexStream&)> schreiben;
+        std::string erwartet;
+    };
+    const Fall faelle[] = {
+        {"emline", [](TexStream& s) { s.printf("\\emline{%lg}{%lg}{1}{%lg}{%lg}{1}\n", 13.3, 15.1211, 13.3117, 2.0); },
+         "\\emline{13.3}{15.1211}{1}{13.3117}{2}{1}\r\n"},
+        {"emline with nan", [](TexStream& s) { s.printf("\\emline{%lg}{%lg}{1}{%lg}{%lg}{1}\n", 13.3, 15.1211, 13.3117, kNan); },
+         ""},
+        {"put with -nan", [](TexStream& s) { s.printf("\\put(%lg,%lg){\\circle*{%.4g}}\n", 29.3117, -kNan, 0.4); },
+         ""},
+        {"pair with inf", [](TexStream& s) { s.printf("%lg %lg ", -kInf, 1.0); }, ""},
+        // Integers, texts and star widths before the number are passed over by their type.
+        {"int before nan", [](TexStream& s) { s.printf("%d. %lg\n", 3, kNan); }, ""},
+        {"int before number", [](TexStream& s) { s.printf("%d. %lg\n", 3, 2.5); }, "3. 2.5\r\n"},
+        {"long before number", [](TexStream& s) { s.printf("%ld %zu %g", 7L, std::size_t{8}, 0.5); }, "7 8 0.5"},
+        {"star width", [](TexStream& s) { s.printf("%*d|%.*g|%g", 3, 4, 2, 1.25, kInf); }, ""},
+        {"star width finite", [](TexStream& s) { s.printf("%*d|%.*g", 3, 4, 2, 1.25); }, "  4|1.2"},
+        {"text that reads inf", [](TexStream& s) { s.printf("{%s} %.3lg", "$\\infty$ nan", 1.5); },
+         "{$\\infty$ nan} 1.5"},
+        {"percent sign", [](TexStream& s) { s.printf("%% %lg", kNan); }, ""},
+        {"percent sign finite", [](TexStream& s) { s.printf("%%lg %lg", 1.0); }, "%lg 1"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        TexStream s;
+        s.printf("a\n");
+        f.schreiben(s);
+        s.printf("b");
+        EXPECT_EQ(s.bytes(), "a\r\n" + f.erwartet + "b");
+    }
+}
+
+}  // namespace
+}  // namespace plotrin::testing
