@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "export/tex_stream.h"
+#include "tracer/tex_stream.h"
 
 namespace plotrin::testing {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 
 #include "driver/plotrin.h"
-#include "driver/state.h"
-#include "io/config.h"
+#include "model/state.h"
+#include "files/config.h"
 #include "platform/plattform.h"
 #include "support/recording_frontend.h"
-#include "../driver/temp_dir.h"
+#include "support/temp_dir.h"
 
 namespace plotrin {
 namespace {
