@@ -102,6 +102,8 @@ int programm(Zustand& z, Plattform& p, const std::vector<std::string>& args)
     cfg_einlesen(z, p, args.empty() ? std::string() : args[0]);
     startwerte(z);
     bool startdatei = kommandozeileauswerten(z, args);
+    // A file named on the command line that cannot be opened is reported in the first cycle.
+    bool startdateiFehlt = !startdatei && !z.dateir.empty();
     speicheranlegen(z, p);
     initgraphik(z, p);
     p.graph().restorecrtmode();
@@ -111,6 +113,10 @@ int programm(Zustand& z, Plattform& p, const std::vector<std::string>& args)
         z.yfak = static_cast<double>(z.grafik.MaxY) / kBildhoeheMm;
         if (!startdatei) {
             mainmenue(p);
+        }
+        if (startdateiFehlt) {
+            startdateiNichtGeoeffnet(z, p);
+            startdateiFehlt = false;
         }
         eingabe(z, p, startdatei);
         // The computed points belonged to the previous data.
