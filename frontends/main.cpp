@@ -31,6 +31,8 @@ namespace {
 
 // Exit status for a command line the program cannot take (sysexits' EX_USAGE).
 constexpr int kExitUsage = 64;
+// Exit status when --fenster finds no display to open its window on (EX_UNAVAILABLE).
+constexpr int kExitNoWindow = 69;
 
 constexpr char kUsage[] =
     "Aufruf: plotrin [--grafik=sixel|kitty|braille] [--fenster] [--help] [datei]\n"
@@ -39,7 +41,7 @@ constexpr char kUsage[] =
     "                   wird \".pld\" angehängt)\n"
     "  --grafik=ART     Darstellung des Grafikbildschirms im Terminal erzwingen\n"
     "  --fenster        in einem eigenen Fenster statt im Terminal laufen\n"
-    "  --help           diese Hilfe zeigen\n"
+    "  -h, --help       diese Hilfe zeigen\n"
     "\n"
     "Ist die Standardeingabe kein Terminal, werden die Tasten aus ihr gelesen (eine\n"
     "Sondertaste als Byte 0 und ihr Scan-Code); endet sie vor dem Programm, wird nichts\n"
@@ -63,7 +65,9 @@ CommandLine parseCommandLine(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         constexpr std::string_view kGrafik = "--grafik=";
-        if (optionsEnded || arg.size() < 2 || arg.substr(0, 2) != "--") {
+        if (!optionsEnded && arg == "-h") {
+            cl.help = true;
+        } else if (optionsEnded || arg.size() < 2 || arg.substr(0, 2) != "--") {
             cl.programArgs.emplace_back(arg);
         } else if (arg == "--") {
             optionsEnded = true;
@@ -106,14 +110,14 @@ int run(const CommandLine& cl)
         auto opened = makeWindowFrontend();
         window = opened.get();
         frontend = std::move(opened);
-        if (!frontend) {
-            std::fputs("Kein Fenster möglich (keine Anzeige gefunden); das Programm läuft "
-                       "ohne Fenster weiter.\n", stderr);
-        }
-#else
-        std::fputs("Dieses Programm wurde ohne Fensterausgabe gebaut; es läuft ohne Fenster "
-                   "weiter.\n", stderr);
 #endif
+        // A window was asked for: running elsewhere instead would surprise (or hang a
+        // launcher that has no terminal).
+        if (!frontend) {
+            std::fputs("Kein Fenster möglich (keine Anzeige gefunden, oder das Programm wurde "
+                       "ohne Fensterausgabe gebaut).\n", stderr);
+            return kExitNoWindow;
+        }
     }
     if (!frontend) {
         if (isatty(STDIN_FILENO)) {
