@@ -9,6 +9,7 @@
 #include "platform/frontend.h"
 #include "platform/key.h"
 #include "platform/plattform.h"
+#include "tests/io/io_support.h"
 
 namespace plotrin::fuzz {
 
@@ -19,24 +20,11 @@ public:
     void bell() override {}
 };
 
+// The test suite's state with its arrays, at the fuzzer's capacities.
 inline Zustand stateWithArrays(int16_t maxdaten, int16_t maxs, int16_t maxf)
 {
-    Zustand z;
+    Zustand z = testing::zustandMitSpeicher(maxs, maxf);
     z.MAXDATEN = maxdaten;
-    z.MAXS = maxs;
-    z.MAXF = maxf;
-    for (Kurvendaten& k : z.d) {
-        const auto s = static_cast<std::size_t>(maxs + kReserve);
-        const auto f = static_cast<std::size_t>(maxf + kReserve);
-        k.xs.assign(s, 0.0);
-        k.ys.assign(s, 0.0);
-        k.xorig.assign(s, 0.0);
-        k.yorig.assign(s, 0.0);
-        k.gewichtsmaske.assign(s, 0.0);
-        k.ohnegewicht.assign(s, 0);
-        k.xk.assign(f, 0.0);
-        k.yk.assign(f, 0.0);
-    }
     return z;
 }
 
