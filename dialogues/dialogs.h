@@ -12,6 +12,10 @@ class Plattform;
 // from the command line. Ends the program with status 3 on ESC in its menu.
 void eingabe(Zustand& z, Plattform& p, bool startdatei);
 
+// A command-line file that cannot be opened: says why and names it in the prompt rows; dateir
+// is emptied unless the name is merely free, so no later save writes over what is there.
+void startdateiNichtGeoeffnet(Zustand& z, Plattform& p);
+
 // Labels, caption, and legend and symbol of curve k.
 void beschriftung(Zustand& z, Plattform& p, int16_t k);
 

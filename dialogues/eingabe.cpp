@@ -1,17 +1,20 @@
 // Data input at the start of a working cycle: the file named on the command line, or the
 // choice between a data file and the keyboard.
-#include <optional>
 #include <string>
+#include <utility>
 
 #include "model/frame.h"
 #include "model/state.h"
 #include "files/datafile.h"
+#include "model/dateimeldung.h"
 #include "dialogues/dialogs.h"
 #include "dialogues/eingabe_schritte.h"
 #include "platform/dos_files.h"
+#include "platform/cp437.h"
 #include "platform/key.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
+#include "platform/regular_file.h"
 
 namespace plotrin {
 namespace {
@@ -48,20 +51,66 @@ Quelle auswahlmenue(Plattform& p)
 
 }  // namespace
 
+void lesefehlerMeldung(Plattform& p, ReadRefusal grund, const std::string& pfad)
+{
+    const char* text = "Datei nicht lesbar: ";
+    switch (grund) {
+    case ReadRefusal::missing:
+        text = "Datei nicht vorhanden: ";
+        break;
+    case ReadRefusal::directory:
+        text = "Ein Verzeichnis, keine Datei: ";
+        break;
+    case ReadRefusal::notRegular:
+        text = "Keine gewöhnliche Datei (Gerät oder FIFO): ";
+        break;
+    case ReadRefusal::tooLarge:
+        text = "Zu groß für eine Meßdatendatei: ";
+        break;
+    case ReadRefusal::unreadable:
+        break;
+    }
+    dateimeldung(p, toCp437(text) + pfad);
+}
+
 Laden dateiLaden(Zustand& z, Plattform& p, const std::string& pfad)
 {
-    const std::optional<std::string> bytes = readWholeFile(pfad);
-    if (!bytes) {
+    BoundedRead gelesen = readRegularFile(pfad, groessteDatendatei(z));
+    if (gelesen.refusal == ReadRefusal::missing || gelesen.refusal == ReadRefusal::unreadable) {
         return Laden::NichtGeoeffnet;
     }
-    return einlesen(z, p, *bytes) ? Laden::Angenommen : Laden::Abgelehnt;
+    if (gelesen.refusal) {
+        lesefehlerMeldung(p, *gelesen.refusal, pfad);
+    }
+    if (!gelesen.refusal && einlesen(z, p, std::move(gelesen.bytes))) {
+        return Laden::Angenommen;
+    }
+    // A later save must not write over a file that was not loaded.
+    z.dateir = "";
+    return Laden::Abgelehnt;
+}
+
+void startdateiNichtGeoeffnet(Zustand& z, Plattform& p)
+{
+    const std::string pfad = z.dateir.str();
+    const ReadRefusal grund =
+        readRegularFile(pfad, groessteDatendatei(z)).refusal.value_or(ReadRefusal::unreadable);
+    lesefehlerMeldung(p, grund, pfad);
+    // A name that is free may still become the data file; anything else there is kept.
+    if (grund != ReadRefusal::missing) {
+        z.dateir = "";
+    }
 }
 
 void eingabe(Zustand& z, Plattform& p, bool startdatei)
 {
-    // A command-line file that has gone since main() opened it is treated like a rejected one.
-    if (startdatei && dateiLaden(z, p, z.dateir.str()) == Laden::Angenommen) {
-        return;
+    if (startdatei) {
+        const std::string pfad = z.dateir.str();
+        if (dateiLaden(z, p, pfad) == Laden::Angenommen) {
+            return;
+        }
+        // The reason has been shown; the file's name comes with it, as none was typed.
+        dateimeldung(p, toCp437("Datei nicht geladen: ") + pfad);
     }
     for (;;) {
         if (auswahlmenue(p) == Quelle::Tastatur) {

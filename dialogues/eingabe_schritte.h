@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/regular_file.h"
+
 namespace plotrin {
 
 struct Zustand;
@@ -18,8 +20,14 @@ inline constexpr const char* kDatenErweiterung = ".pld";
 
 enum class Laden { Angenommen, Abgelehnt, NichtGeoeffnet };
 
-// Reads the data file at `pfad` into the curve store with einlesen.
+// Reads the data file at `pfad` into the curve store with einlesen. A file that is not there
+// or cannot be opened is NichtGeoeffnet; a directory, a device or FIFO, a file larger than a
+// data file can be, and a file einlesen refuses are Abgelehnt, with their message shown and
+// dateir emptied, so no later save writes over them.
 Laden dateiLaden(Zustand& z, Plattform& p, const std::string& pfad);
+
+// Why a file was not read, with its name, in the prompt rows.
+void lesefehlerMeldung(Plattform& p, ReadRefusal grund, const std::string& pfad);
 
 // The path prompt with the listing after a failed open; true once a file was loaded and its
 // curves accepted, false when the choice menu is to be shown again.

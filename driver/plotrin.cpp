@@ -102,12 +102,18 @@ int programm(Zustand& z, Plattform& p, const std::vector<std::string>& args,
 {
     cfg_einlesen(z, p, args.empty() ? std::string() : args[0], konfigPfad);
     bool startdatei = kommandozeileauswerten(z, args);
+    // A file named on the command line that cannot be opened is reported in the first cycle.
+    bool startdateiFehlt = !startdatei && !z.dateir.empty();
     programmstart(z, p);
 
     for (;;) {
         zyklusbeginn(z);
         if (!startdatei) {
             mainmenue(p);
+        }
+        if (startdateiFehlt) {
+            startdateiNichtGeoeffnet(z, p);
+            startdateiFehlt = false;
         }
         eingabe(z, p, startdatei);
         // The computed points belonged to the previous data.

@@ -9,16 +9,20 @@
 #include <optional>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "model/state.h"
+#include "files/line_cursor.h"
 #include "files/line_scan.h"
 #include "model/dateimeldung.h"
 #include "files/number_format.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "platform/file_encoding.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
+#include "platform/regular_file.h"
 
 namespace plotrin {
 
@@ -107,7 +111,7 @@ private:
 // missing or does not parse leaves the value as it was.
 class Leser {
 public:
-    explicit Leser(const std::string& bytes) : zeilen_(splitLines(bytes)) {}
+    explicit Leser(std::string_view bytes) : zeilen_(bytes) {}
 
     void ganzzahl(std::string_view caption, int16_t& wert)
     {
@@ -156,29 +160,35 @@ private:
     {
         const auto captionZeilen =
             static_cast<std::size_t>(std::count(caption.begin(), caption.end(), '\n')) + 1;
-        naechste_ += captionZeilen;
-        if (naechste_ >= zeilen_.size()) {
-            naechste_ = zeilen_.size();
-            return std::nullopt;
+        for (std::size_t i = 0; i < captionZeilen; ++i) {
+            if (!zeilen_.next()) {
+                return std::nullopt;
+            }
         }
-        return zeilen_[naechste_++];
+        return zeilen_.next();
     }
 
-    std::vector<std::string> zeilen_;
-    std::size_t naechste_ = 0;
+    LineCursor zeilen_;
 };
 
-void cfg_lesen(Zustand& z, const std::string& bytes)
+// The file's bytes when it is a regular file of a configuration's size (a FIFO of that name
+// would hold the start forever).
+std::optional<std::string> konfigurationsbytes(const std::string& pfad)
 {
-    Leser leser(bytes);
-    eintraege(z, leser);
-    // A legend position the export does not know (a hand-edited file) means no legend.
-    if (z.ltex.legendenpos < 0 || z.ltex.legendenpos > kLegendenposMax) {
-        z.ltex.legendenpos = 0;
+    constexpr std::size_t kHoechstens = 1 << 20;  // 41 entries of a few hundred characters
+    BoundedRead gelesen = readRegularFile(pfad, kHoechstens);
+    if (gelesen.refusal) {
+        return std::nullopt;
     }
-    // An output format the writer does not know falls back to the default format.
-    if (z.ltex.format < kFormatPictex || z.ltex.format > kFormatPunkte) {
-        z.ltex.format = kFormatEmlines;
+    return std::move(gelesen.bytes);
+}
+
+// Reads the file's bytes and says when characters code page 437 lacks were replaced.
+void cfg_lesenMitMeldung(Zustand& z, Plattform& p, std::string bytes)
+{
+    if (cfg_lesen(z, std::move(bytes)).unmapped > 0) {
+        dateimeldung(p, toCp437("Configuration: Zeichen, die Codepage 437 nicht kennt, durch "
+                                "\"?\" ersetzt."));
     }
 }
 
@@ -234,7 +244,8 @@ std::optional<std::string> benutzerverzeichnis()
 
 // Reads the file at `systemPfad`, or creates it with the defaults when there is none yet;
 // true when the configuration now comes from there.
-bool lesenOderAnlegen(Zustand& z, const std::string& systemPfad, bool verzeichnisAnlegen)
+bool lesenOderAnlegen(Zustand& z, Plattform& p, const std::string& systemPfad,
+                      bool verzeichnisAnlegen)
 {
     // dateicfg must hold the path exactly to save there later: a path too long, or one with
     // a character code page 437 lacks, is passed over.
@@ -243,8 +254,8 @@ bool lesenOderAnlegen(Zustand& z, const std::string& systemPfad, bool verzeichni
         return false;
     }
     z.dateicfg = *pfad;
-    if (auto bytes = readWholeFile(*pfad)) {
-        cfg_lesen(z, *bytes);
+    if (auto bytes = konfigurationsbytes(*pfad)) {
+        cfg_lesenMitMeldung(z, p, std::move(*bytes));
         return true;
     }
     std::error_code fehler;
@@ -259,6 +270,22 @@ bool lesenOderAnlegen(Zustand& z, const std::string& systemPfad, bool verzeichni
 }
 
 }  // namespace
+
+FileTextDecoding cfg_lesen(Zustand& z, std::string bytes)
+{
+    const FileTextDecoding kodierung = decodeFileText(bytes);
+    Leser leser(bytes);
+    eintraege(z, leser);
+    // A legend position the export does not know (a hand-edited file) means no legend.
+    if (z.ltex.legendenpos < 0 || z.ltex.legendenpos > kLegendenposMax) {
+        z.ltex.legendenpos = 0;
+    }
+    // An output format the writer does not know falls back to the default format.
+    if (z.ltex.format < kFormatPictex || z.ltex.format > kFormatPunkte) {
+        z.ltex.format = kFormatEmlines;
+    }
+    return kodierung;
+}
 
 void cfg_defaults(Zustand& z)
 {
@@ -325,7 +352,7 @@ void cfg_einlesen(Zustand& z, Plattform& p, const std::string& programPath,
     cfg_defaults(z);
 
     if (!konfigPfad.empty()) {
-        if (lesenOderAnlegen(z, konfigPfad, false)) {
+        if (lesenOderAnlegen(z, p, konfigPfad, false)) {
             initstring(z);
             return;
         }
@@ -336,8 +363,8 @@ void cfg_einlesen(Zustand& z, Plattform& p, const std::string& programPath,
     }
 
     z.dateicfg = kDateiname;
-    if (auto bytes = readWholeFile(kDateiname)) {
-        cfg_lesen(z, *bytes);
+    if (auto bytes = konfigurationsbytes(kDateiname)) {
+        cfg_lesenMitMeldung(z, p, std::move(*bytes));
         initstring(z);
         return;
     }
@@ -347,12 +374,12 @@ void cfg_einlesen(Zustand& z, Plattform& p, const std::string& programPath,
     // there is always named plotrin.cfg. The user's configuration directory comes last, for
     // an installed program whose directory cannot be written.
     if (auto verzeichnis = programmverzeichnis(programPath);
-        verzeichnis && lesenOderAnlegen(z, *verzeichnis + kDateiname, false)) {
+        verzeichnis && lesenOderAnlegen(z, p, *verzeichnis + kDateiname, false)) {
         initstring(z);
         return;
     }
     if (auto verzeichnis = benutzerverzeichnis();
-        verzeichnis && lesenOderAnlegen(z, *verzeichnis + kDateiname, true)) {
+        verzeichnis && lesenOderAnlegen(z, p, *verzeichnis + kDateiname, true)) {
         initstring(z);
         return;
     }

@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "platform/file_encoding.h"
+
 namespace plotrin {
 
 struct Zustand;
@@ -26,6 +28,10 @@ bool cfg_abspeichern(const Zustand& z, Plattform& p);
 
 // Labels, legends and symbols in use back to the configured ones.
 void initstring(Zustand& z);
+
+// Reads a configuration file's bytes (code page 437, or UTF-8 converted to it) over the
+// values in `z`; a value line that is missing leaves its value as it was.
+FileTextDecoding cfg_lesen(Zustand& z, std::string bytes);
 
 // Every configurable value to its default.
 void cfg_defaults(Zustand& z);

@@ -10,24 +10,33 @@
 #include <vector>
 
 #include "model/state.h"
+#include "files/line_cursor.h"
 #include "files/line_scan.h"
 #include "model/dateimeldung.h"
 #include "files/number_format.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
+#include "platform/file_encoding.h"
 #include "platform/plattform.h"
 
 namespace plotrin {
 
 namespace {
 
-constexpr int kMindestStuetzpunkte = 3;   // fewer support points are refused
+constexpr int kMindestStuetzpunkte = 1;   // a curve without support points is refused
 constexpr std::size_t kPunktBreite = 20;  // "%20.13lg" / "%20lg"
 constexpr int kPunktStellen = 13;
 constexpr std::size_t kNummernBreite = 5;  // "%5d,"
 
 // Why a file is refused before its curves are checked.
-enum class Fehler { zuVieleKurven, zuVielePunkte, fehlerhaft, unvollstaendig };
+enum class Fehler {
+    zuVieleKurven,
+    zuVielePunkte,
+    fehlerhaft,       // a line that does not hold what it must
+    unvollstaendig,   // the file ends before a line it must have
+    keineDatendatei,  // a count line holding more, or lines no count accounts for
+    abgeschnitten,    // the last line, without its line end, ends inside a number
+};
 
 struct Ablehnung {
     Fehler fehler;
@@ -48,41 +57,57 @@ int kurvenGrenze(const Zustand& z)
     return std::clamp<int>(z.MAXDATEN, 0, kKurvenRecords);
 }
 
+bool endetInZahl(std::string_view zeile)
+{
+    return !zeile.empty() &&
+           std::string_view("0123456789.+-eE").find(zeile.back()) != std::string_view::npos;
+}
+
 // The file's lines in the order the table reads them.
 class Zeilen {
 public:
-    explicit Zeilen(const std::string& bytes) : zeilen_(splitLines(bytes)) {}
+    explicit Zeilen(std::string_view bytes) : cursor_(bytes) {}
 
     // The next line, or nothing at the end of the file.
     std::optional<std::string_view> naechste()
     {
-        if (naechste_ >= zeilen_.size()) {
-            ++naechste_;
-            return std::nullopt;
-        }
-        return zeilen_[naechste_++];
+        ++nummer_;
+        return cursor_.next();
     }
-    int nummer() const { return static_cast<int>(naechste_); }
+    int nummer() const { return nummer_; }
 
     [[noreturn]] void ablehnen(Fehler f) const { throw Ablehnung{f, nummer()}; }
+
+    // A line of numbers. A file cut inside a number would otherwise load a shorter one.
+    std::optional<std::string_view> wertzeile()
+    {
+        auto zeile = naechste();
+        if (zeile && !cursor_.lastEnded() && endetInZahl(*zeile)) {
+            ablehnen(Fehler::abgeschnitten);
+        }
+        return zeile;
+    }
 
     // A line that must be there (a count, or a line a count announced).
     std::string_view pflicht()
     {
-        auto zeile = naechste();
+        auto zeile = wertzeile();
         if (!zeile) {
             ablehnen(Fehler::unvollstaendig);
         }
         return *zeile;
     }
 
-    // A count: "%d", not negative.
+    // A count: "%d", not negative, alone on its line (a line of two numbers is a table).
     int16_t anzahl()
     {
         LineScanner s(pflicht());
         int16_t n = 0;
         if (!s.integer(n) || n < 0) {
             ablehnen(Fehler::fehlerhaft);
+        }
+        if (!s.onlyBlanksLeft()) {
+            ablehnen(Fehler::keineDatendatei);
         }
         return n;
     }
@@ -99,10 +124,11 @@ public:
         y = py;
     }
 
-    // Values whose line may be missing at the end of the file: they keep what they held.
+    // Values whose line may be missing at the end of the file: they keep what they held,
+    // and the file counts as ended early.
     void ganzzahl(int16_t& wert)
     {
-        if (auto zeile = naechste()) {
+        if (auto zeile = vorhanden(wertzeile())) {
             LineScanner s(*zeile);
             if (!s.integer(wert)) {
                 ablehnen(Fehler::fehlerhaft);
@@ -111,7 +137,7 @@ public:
     }
     void zahl(double& wert)
     {
-        if (auto zeile = naechste()) {
+        if (auto zeile = vorhanden(wertzeile())) {
             LineScanner s(*zeile);
             if (!s.number(wert)) {
                 ablehnen(Fehler::fehlerhaft);
@@ -121,14 +147,44 @@ public:
     template <std::size_t N>
     void text(TextField<N>& feld)
     {
-        if (auto zeile = naechste()) {
+        if (auto zeile = vorhanden(naechste())) {
             feld = *zeile;  // cut to the field
         }
     }
+    std::optional<std::string_view> vorhanden(std::optional<std::string_view> zeile)
+    {
+        vorzeitig_ = vorzeitig_ || !zeile;
+        return zeile;
+    }
+    bool vorzeitig() const { return vorzeitig_; }
+
+    // After the last row only empty lines may follow, up to a DOS end-of-file mark.
+    void nurLeereZeilen()
+    {
+        while (auto zeile = naechste()) {
+            if (!leerBisher(*zeile)) {
+                return;
+            }
+        }
+    }
+    // Refuses a line that is neither empty nor the end-of-file mark; false at the mark.
+    bool leerBisher(std::string_view zeile) const
+    {
+        if (!zeile.empty() && zeile.front() == kDosDateiende) {
+            return false;
+        }
+        if (!LineScanner(zeile).onlyBlanksLeft()) {
+            ablehnen(Fehler::keineDatendatei);
+        }
+        return true;
+    }
 
 private:
-    std::vector<std::string> zeilen_;
-    std::size_t naechste_ = 0;
+    static constexpr char kDosDateiende = '\x1A';
+
+    LineCursor cursor_;
+    int nummer_ = 0;
+    bool vorzeitig_ = false;
 };
 
 // Row 9: the excluded points, "%5d," each. A number outside 1..punkte is dropped (the
@@ -224,7 +280,8 @@ bool skalaBrauchbar(const std::array<double, 3>& a)
            a[2] > 0.0;
 }
 
-void dateiLesen(Zustand& z, const std::string& bytes)
+// Reads the rows into `z`; true when the file ended before its last text row.
+bool dateiLesen(Zustand& z, std::string_view bytes)
 {
     Zeilen zeilen(bytes);
     const int16_t maxdaten = zeilen.anzahl();
@@ -240,8 +297,9 @@ void dateiLesen(Zustand& z, const std::string& bytes)
     zeilen.text(z.b);
     // A scale is in force only when both rows hold a usable one; otherwise the automatic
     // scaling, which is then due, overwrites both records anyway.
-    const auto ax = skalaLesen(zeilen.naechste());
-    const auto ay = ax ? skalaLesen(zeilen.naechste()) : std::nullopt;
+    const auto zeile16 = zeilen.wertzeile();
+    const auto ax = skalaLesen(zeile16);
+    const auto ay = ax ? skalaLesen(zeilen.wertzeile()) : std::nullopt;
     if (ax && ay && skalaBrauchbar(*ax) && skalaBrauchbar(*ay)) {
         z.abgleichx = *ax;
         z.abgleichy = *ay;
@@ -249,6 +307,11 @@ void dateiLesen(Zustand& z, const std::string& bytes)
     } else {
         z.scal = 1;
     }
+    // A line where the scale would stand that holds none belongs to no row of the file.
+    if (ax || !zeile16 || zeilen.leerBisher(*zeile16)) {
+        zeilen.nurLeereZeilen();
+    }
+    return zeilen.vorzeitig();
 }
 
 // Takes what the file filled in, copying into the records' own arrays (they are never
@@ -294,6 +357,12 @@ std::string ablehnungsText(const Ablehnung& a)
         return toCp437("Die Datei enthält mehr Meßpunkte, als eine Kurve aufnehmen kann!");
     case Fehler::unvollstaendig:
         return toCp437("Die Datei ist unvollständig und wird nicht geladen!");
+    case Fehler::keineDatendatei:
+        return toCp437("Die Datei ist keine Meßdatendatei (Zeile " + std::to_string(a.zeile) +
+                       ") und wird nicht geladen!");
+    case Fehler::abgeschnitten:
+        return toCp437("Die Datei ist abgeschnitten (Zeile " + std::to_string(a.zeile) +
+                       ") und wird nicht geladen!");
     case Fehler::fehlerhaft:
         break;
     }
@@ -320,33 +389,62 @@ void punktZeilen(std::string& out, int anzahl, const std::vector<double>& xw,
 
 }  // namespace
 
-std::optional<std::string> einlesenStill(Zustand& z, const std::string& bytes)
+std::optional<std::string> einlesenStill(Zustand& z, std::string bytes,
+                                         std::vector<std::string>* hinweise)
 {
+    const FileTextDecoding kodierung = decodeFileText(bytes);
     // The file is read into a copy, so a refused file leaves the curve store as it was.
     Zustand gelesen = z;
+    bool vorzeitig = false;
     try {
-        dateiLesen(gelesen, bytes);
+        vorzeitig = dateiLesen(gelesen, bytes);
     } catch (const Ablehnung& a) {
         return ablehnungsText(a);
     }
-    uebernehmen(z, gelesen);
-
-    for (int k = 0; k < z.maxdaten; ++k) {
-        if (z.d[k].punkte < kMindestStuetzpunkte) {
+    // Curves of one or two points (as typed at the keyboard) are drawn as the point or the
+    // straight line; only a curve without any point has nothing to edit.
+    for (int k = 0; k < gelesen.maxdaten; ++k) {
+        if (gelesen.d[k].punkte < kMindestStuetzpunkte) {
             return toCp437("Die Anzahl der eingegebenen Meßpunkte ist zu gering fuer das "
                            "Programm!");
         }
     }
+    uebernehmen(z, gelesen);
+    if (hinweise != nullptr && kodierung.unmapped > 0) {
+        hinweise->push_back(
+            toCp437("Zeichen, die Codepage 437 nicht kennt, wurden durch \"?\" ersetzt."));
+    }
+    if (hinweise != nullptr && vorzeitig) {
+        hinweise->push_back(toCp437("Die Datei endet vorzeitig: fehlende Werte bleiben wie "
+                                    "voreingestellt."));
+    }
     return std::nullopt;
 }
 
-bool einlesen(Zustand& z, Plattform& p, const std::string& bytes)
+bool einlesen(Zustand& z, Plattform& p, std::string bytes)
 {
-    if (const auto ablehnung = einlesenStill(z, bytes)) {
+    std::vector<std::string> hinweise;
+    if (const auto ablehnung = einlesenStill(z, std::move(bytes), &hinweise)) {
         dateimeldung(p, *ablehnung);
         return false;
     }
+    for (const std::string& hinweis : hinweise) {
+        dateimeldung(p, hinweis);
+    }
     return true;
+}
+
+std::size_t groessteDatendatei(const Zustand& z)
+{
+    // Every line of a full file at a generous length (a caption of UTF-8 characters of three
+    // bytes each), and the list of excluded points at "%5d," an entry besides.
+    constexpr std::size_t kZeilenlaenge = 1024;
+    constexpr std::size_t kZeilenOhneKurven = 1 + 3 + 2;
+    constexpr std::size_t kZeilenJeKurveOhnePunkte = 9;
+    const auto kurven = static_cast<std::size_t>(kurvenGrenze(z));
+    const auto punkte = static_cast<std::size_t>(std::max<int>(z.MAXS, 0));
+    const std::size_t zeilen = kZeilenOhneKurven + kurven * (kZeilenJeKurveOhnePunkte + 2 * punkte);
+    return zeilen * kZeilenlaenge + kurven * punkte * (kNummernBreite + 1);
 }
 
 std::string datendatei(const Zustand& z)

@@ -29,6 +29,12 @@ void LineScanner::skipBlanks()
     }
 }
 
+bool LineScanner::onlyBlanksLeft()
+{
+    skipBlanks();
+    return pos_ == line_.size();
+}
+
 bool LineScanner::literal(char c)
 {
     if (pos_ < line_.size() && line_[pos_] == c) {

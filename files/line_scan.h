@@ -21,6 +21,8 @@ public:
     bool literal(char c);
     // A blank in the format: passes over any blanks.
     void skipBlanks();
+    // Whether nothing but blanks follows.
+    bool onlyBlanksLeft();
 
 private:
     // Length of the number's text at the position: the longest prefix of at most `width`

@@ -40,6 +40,8 @@ namespace {
 
 // Exit status when a batch run asks for a key, which it never may (sysexits' EX_SOFTWARE).
 constexpr int kExitSoftware = 70;
+// Exit status when --fenster finds no display to open its window on (EX_UNAVAILABLE).
+constexpr int kExitNoWindow = 69;
 
 // The short form, shown with every usage error.
 constexpr char kAufruf[] =
@@ -110,7 +112,9 @@ CommandLine parseCommandLine(int argc, char** argv)
         const std::string_view arg = argv[i];
         constexpr std::string_view kGrafik = "--grafik=";
         constexpr std::string_view kConfig = "--config=";
-        if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
+        if (!optionsEnded && arg == "-h") {
+            cl.help = true;
+        } else if (optionsEnded || arg.size() < 2 || arg[0] != '-') {
             cl.programArgs.emplace_back(arg);
         } else if (const int taken = takeBatchOption(cl.batch, arg, i + 1 < argc ? argv[i + 1] : nullptr,
                                                      cl.error)) {
@@ -163,14 +167,14 @@ int run(const CommandLine& cl)
         auto opened = makeWindowFrontend();
         window = opened.get();
         frontend = std::move(opened);
-        if (!frontend) {
-            std::fputs("Kein Fenster möglich (keine Anzeige gefunden); das Programm läuft "
-                       "ohne Fenster weiter.\n", stderr);
-        }
-#else
-        std::fputs("Dieses Programm wurde ohne Fensterausgabe gebaut; es läuft ohne Fenster "
-                   "weiter.\n", stderr);
 #endif
+        // A window was asked for: running elsewhere instead would surprise (or hang a
+        // launcher that has no terminal).
+        if (!frontend) {
+            std::fputs("Kein Fenster möglich (keine Anzeige gefunden, oder das Programm wurde "
+                       "ohne Fensterausgabe gebaut).\n", stderr);
+            return kExitNoWindow;
+        }
     }
     if (!frontend) {
         if (isatty(STDIN_FILENO)) {

@@ -1,11 +1,14 @@
 #!/bin/sh
 # Installs the Debian packages that building, running and testing need, when they are missing.
-# Usage: tools/install-deps.sh [run|test]
+# Usage: tools/install-deps.sh [run|test|fuzz]
 set -eu
 need="g++ cmake pkg-config make libpng-dev libsixel-dev libsdl2-dev"
 if [ "${1:-run}" = test ]; then
     need="$need libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev texlive-latex-base \
 texlive-latex-recommended texlive-pictures texlive-lang-german poppler-utils"
+fi
+if [ "${1:-run}" = fuzz ]; then
+    need="$need clang libclang-rt-14-dev"  # libFuzzer and the sanitizers' runtime
 fi
 missing=""
 for pkg in $need; do

@@ -5,7 +5,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <deque>
+#include <string_view>
 #include <tuple>
 
 #include "frontends/window/window_keys.h"
@@ -146,7 +148,21 @@ struct WindowFrontend::Sdl {
 
 std::unique_ptr<WindowFrontend> makeWindowFrontend()
 {
+    // Without a display there is no window, whatever SDL would fall back to; its offscreen and
+    // dummy drivers only when SDL_VIDEODRIVER asks for them.
+    const char* requested = std::getenv("SDL_VIDEODRIVER");
+    const bool driverRequested = requested != nullptr && requested[0] != '\0';
+    if (!driverRequested && std::getenv("DISPLAY") == nullptr &&
+        std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        return nullptr;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return nullptr;
+    }
+    const std::string_view driver =
+        SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverRequested && (driver == "offscreen" || driver == "dummy")) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
     auto sdl = std::make_unique<WindowFrontend::Sdl>();

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+
+#include <sys/stat.h>
 #include <string>
 
 #include "dialogues/dialog_fixture.h"
 #include "dialogues/dialogs.h"
+#include "files/datafile.h"
 
 namespace plotrin::testing {
 namespace {
@@ -75,10 +78,83 @@ TEST_F(EingabeDateiTest, ReturnAtThePathPromptEmptiesDateirAndShowsTheMenuAgain)
 
 TEST_F(EingabeDateiTest, RejectedFileLeadsBackToTheChoiceMenu)
 {
-    dateiSchreiben("kurz.pld", datendateiMit(2));
+    dateiSchreiben("kurz.pld", datendateiMit(0));
     EXPECT_EQ(eingabeMit("1kurz<ret><esc>"), kExitEingabeEsc);
     EXPECT_EQ(fe.delays(), std::vector<int>{2000});
     EXPECT_EQ(zeileBeiTaste(6, 6), "Welche Daten sollen dargestellt werden:");
+    EXPECT_TRUE(z.dateir.empty());  // no later save writes over the refused file
+}
+
+// Whatever is typed at the path prompt is read only when it is a regular file no larger than
+// a data file can be: a FIFO or a device never blocks the program or fills its memory.
+TEST_F(EingabeDateiTest, PathPromptTakesOnlyRegularFilesOfADataFilesSize)
+{
+    kapazitaeten(1, 3, 600);
+    fs::create_directory("ordner.pld");
+    ASSERT_EQ(::mkfifo("rohr.pld", 0600), 0);
+    dateiSchreiben("gross.pld", datendateiMit(3) + std::string(groessteDatendatei(z), '\n'));
+    dateiSchreiben("passt.pld", datendateiMit(3) +
+                                    std::string(groessteDatendatei(z) - datendateiMit(3).size(), '\n'));
+    struct Fall {
+        std::string pfad, meldung;
+    };
+    const Fall faelle[] = {
+        {"ordner.pld", "Ein Verzeichnis, keine Datei: ordner.pld"},
+        {"rohr.pld", "Keine gewöhnliche Datei (Gerät oder FIFO): rohr.pld"},
+        {"/dev/./zero", "Keine gewöhnliche Datei (Gerät oder FIFO): /dev/./zero"},
+        {"gross.pld", "Zu groß für eine Meßdatendatei: gross.pld"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        pausenbilder.clear();
+        bilder.clear();
+        EXPECT_EQ(eingabeMit("1" + f.pfad + "<ret><esc>"), kExitEingabeEsc);
+        ASSERT_EQ(pausenbilder.size(), 1u);
+        EXPECT_EQ(text(pausenbilder[0][23]), f.meldung);
+        EXPECT_EQ(text(bilder.back()[6]), "Welche Daten sollen dargestellt werden:");
+        EXPECT_TRUE(z.dateir.empty());
+        EXPECT_EQ(z.maxdaten, 0);
+    }
+    // The largest file a data file can be is read.
+    EXPECT_EQ(eingabeMit("1passt.pld<ret>"), -1);
+    EXPECT_EQ(z.maxdaten, 1);
+}
+
+// A command-line file that does not load: the reason and the file's name, then the menu.
+TEST_F(EingabeDateiTest, CommandLineFileThatDoesNotLoadIsNamed)
+{
+    fs::create_directory("ordner.pld");
+    ASSERT_EQ(::mkfifo("rohr.pld", 0600), 0);
+    struct Fall {
+        std::string pfad, meldung;
+        bool dateirBleibt;  // a free name may still become the data file
+    };
+    const Fall faelle[] = {
+        {"neu.pld", "Datei nicht vorhanden: neu.pld", true},
+        {"ordner.pld", "Ein Verzeichnis, keine Datei: ordner.pld", false},
+        {"rohr.pld", "Keine gewöhnliche Datei (Gerät oder FIFO): rohr.pld", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        pausenbilder.clear();
+        z.dateir = f.pfad;
+        startdateiNichtGeoeffnet(z, p);
+        ASSERT_EQ(pausenbilder.size(), 1u);
+        EXPECT_EQ(text(pausenbilder[0][23]), f.meldung);
+        EXPECT_EQ(z.dateir.str(), f.dateirBleibt ? f.pfad : "");
+    }
+
+    // A file that opens but is refused: the refusal, then its name.
+    pausenbilder.clear();
+    dateiSchreiben("tabelle.pld", "0 88.4\n2 80.1\n");
+    z.dateir = "tabelle.pld";
+    EXPECT_EQ(eingabeMit("<esc>", true), kExitEingabeEsc);
+    ASSERT_EQ(pausenbilder.size(), 2u);
+    EXPECT_EQ(text(pausenbilder[0][23]),
+              "Die Datei ist keine Meßdatendatei (Zeile 1) und wird nicht geladen!");
+    EXPECT_EQ(text(pausenbilder[1][23]), "Datei nicht geladen: tabelle.pld");
+    EXPECT_EQ(zeileBeiTaste(0, 6), "Welche Daten sollen dargestellt werden:");
+    EXPECT_TRUE(z.dateir.empty());
 }
 
 TEST_F(EingabeDateiTest, CommandLineFileIsLoadedWithoutTheMenuAndAGoneOneShowsIt)

@@ -2,6 +2,8 @@
 // created, and saving.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -208,6 +210,41 @@ TEST_F(Konfiguration, WriteReadWriteKeepsEverything)
     EXPECT_EQ(gelesen.ltex.unten.grossstriche, 0);
     z.ltex.breite = 0.333333;
     EXPECT_EQ(konfigurationsdatei(gelesen), konfigurationsdatei(z));
+}
+
+// A configuration saved by a UTF-8 editor reads as the code page 437 one does; characters
+// code page 437 lacks are replaced with a message. A FIFO of the file's name is passed over
+// instead of holding the start.
+TEST_F(Konfiguration, Utf8FileReadsAsTheCodePage437One)
+{
+    std::vector<std::string> zeilen = splitLines(standardDatei());
+    zeilen[45] = "Temperatur \xF8" "C";  // the X-axis label
+    zeilen[49] = "Ma\xE1 \x84";          // the caption
+    Zustand cp437;
+    cfg_defaults(cp437);
+    cfg_lesen(cp437, zusammenfuegen(zeilen));
+    EXPECT_EQ(cp437.cfgx, "Temperatur \xF8" "C");
+
+    // The whole file as a UTF-8 editor saves it, captions included.
+    writeBytes("plotrin.cfg", fromCp437(zusammenfuegen(zeilen)));
+    cfg_einlesen(z, p, bin + "plotrin");
+    EXPECT_EQ(konfigurationsdatei(z), konfigurationsdatei(cp437));
+    EXPECT_TRUE(fe.delays().empty());
+
+    zeilen[45] = "\x9D";  // a placeholder for the character code page 437 lacks
+    std::string utf8 = fromCp437(zusammenfuegen(zeilen));
+    utf8.replace(utf8.find("\u00A5"), 2, "Łódź");
+    writeBytes("plotrin.cfg", utf8);
+    cfg_einlesen(z, p, bin + "plotrin");
+    EXPECT_EQ(z.cfgx, std::string("?\xA2" "d?"));
+    EXPECT_EQ(testing::promptText(p),
+              toCp437("Configuration: Zeichen, die Codepage 437 nicht kennt, durch \"?\" ersetzt."));
+
+    fs::remove("plotrin.cfg");
+    ASSERT_EQ(::mkfifo("plotrin.cfg", 0600), 0);
+    writeBytes(bin + "plotrin.cfg", mitMaxs("22"));
+    cfg_einlesen(z, p, bin + "plotrin");
+    EXPECT_EQ(z.MAXS, 22);
 }
 
 TEST_F(Konfiguration, CurrentDirectoryComesFirst)

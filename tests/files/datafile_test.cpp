@@ -244,7 +244,8 @@ TEST_F(Datendatei, ManualScaleRows)
         {"", 1, alt, alt},
         {"1 2 3\n4 5 6\n", -1, {1, 2, 3}, {4, 5, 6}},
         {"1 2 3\r\n4 5 6 Rest\r\n", -1, {1, 2, 3}, {4, 5, 6}},
-        {"1 2\n4 5 6\n", 1, alt, alt},
+        {"\n\n \r\n", 1, alt, alt},          // empty lines at the end are fine
+        {"1 2 3\n4 5 6\n\n\x1a\x1a\n", -1, {1, 2, 3}, {4, 5, 6}},  // a DOS end-of-file mark
         {"1 2 3\n", 1, alt, alt},        // the y scale is missing: automatic scaling
         {"1 2 3\n4 x 6\n", 1, alt, alt},
         {"0 0 5\n0 1 5\n", 1, alt, alt},  // a zero step has no picture
@@ -278,9 +279,58 @@ TEST_F(Datendatei, MissingValuesAtTheEndKeepTheirContent)
     EXPECT_EQ(z.x, "altes X");
     EXPECT_EQ(z.b, "alte Bem.");
     EXPECT_EQ(z.scal, 1);
+    // The editor opens after the prompt rows said so.
+    EXPECT_EQ(promptText(p),
+              "Die Datei endet vorzeitig: fehlende Werte bleiben wie voreingestellt.");
+    EXPECT_EQ(fe.delays(), std::vector<int>{2000});
 }
 
-TEST_F(Datendatei, TooFewSupportPointsAreRejectedAfterLoading)
+// A file that ends with its caption, or its scale, ended where it may: nothing is announced.
+// A last line without its line end is taken when it does not end inside a number.
+TEST_F(Datendatei, CompleteFilesAreNotAnnounced)
+{
+    for (const std::string& datei :
+         {"1\n" + kKurve + kEnde, "1\n" + kKurve + kEnde + "1 2 3\n4 5 6\n",
+          "1\n" + kKurve + "X\nY\nB", "1\n" + kKurve + kEnde + "1 2 3\n4 5 6 \r\n",
+          "1\n" + kKurve.substr(0, kKurve.size() - 1) + " \n" + kEnde}) {
+        testing::RecordingFrontend rf;
+        Plattform pl{rf};
+        Zustand z = zustandMitSpeicher();
+        EXPECT_TRUE(einlesen(z, pl, datei)) << datei;
+        EXPECT_EQ(rf.delays(), std::vector<int>{}) << datei;
+    }
+}
+
+// A caption typed in a UTF-8 editor and one written in code page 437 read to the same text;
+// characters code page 437 lacks become '?' with a message, and the file is written back in
+// code page 437.
+TEST_F(Datendatei, Utf8AndCodePage437ReadToTheSameText)
+{
+    const std::string cp437 = "1\n" + kKurve + "Temperatur \xF8" "C\nDruck \x84\nMa\xE1 \xE6m\n";
+    const std::string utf8 = "1\n" + kKurve + "Temperatur °C\nDruck ä\nMaß µm\n";
+    Zustand a = zustandMitSpeicher();
+    Zustand b = zustandMitSpeicher();
+    ASSERT_TRUE(einlesen(a, p, cp437));
+    ASSERT_TRUE(einlesen(b, p, "\xEF\xBB\xBF" + utf8));  // with a byte order mark too
+    ASSERT_TRUE(einlesen(b, p, utf8));
+    EXPECT_EQ(a.x, "Temperatur \xF8" "C");
+    EXPECT_EQ(datendatei(a), datendatei(b));
+    const std::string texte = "Temperatur \xF8" "C\r\nDruck \x84\r\nMa\xE1 \xE6m\r\n";
+    EXPECT_EQ(datendatei(b).substr(datendatei(b).size() - texte.size()), texte);
+    EXPECT_TRUE(fe.delays().empty());
+
+    Zustand c = zustandMitSpeicher();
+    ASSERT_TRUE(einlesen(c, p, "1\n" + kKurve + "Łódź €\nY\nB\n"));
+    EXPECT_EQ(c.x, "?\xA2" "d? ?");
+    EXPECT_EQ(promptText(p), "Zeichen, die Codepage 437 nicht kennt, wurden durch \"?\" ersetzt.");
+    // A control glyph in UTF-8 would become a line end: it is a '?' too.
+    ASSERT_TRUE(einlesen(c, p, "1\n" + kKurve + "a◙b\nY\nB\n"));
+    EXPECT_EQ(c.x, "a?b");
+}
+
+// Curves of one or two support points, as keyboard entry writes them, load; a curve without
+// any is refused, and the store stays as it was.
+TEST_F(Datendatei, CurvesWithoutSupportPointsAreRejectedAfterLoading)
 {
     const std::string meldung =
         toCp437("Die Anzahl der eingegebenen Meßpunkte ist zu gering fuer das Programm!");
@@ -291,8 +341,10 @@ TEST_F(Datendatei, TooFewSupportPointsAreRejectedAfterLoading)
     const Fall faelle[] = {
         {"0\n" + kEnde, true},
         {"1\n" + kKurve + kEnde, true},
-        {"1\n4\n0,1\n1,3\n2,2\n3,3\n2\n0,1\n1,3\n0\nL\nS\n1\n" + kEnde, false},
-        {"2\n" + kKurve + "3\n0,1\n1,3\n2,2\n1\n5,5\n0\nL\nS\n1\n" + kEnde, false},
+        {"1\n4\n0,1\n1,3\n2,2\n3,3\n2\n0,1\n1,3\n0\nL\nS\n1\n" + kEnde, true},
+        {"2\n" + kKurve + "3\n0,1\n1,3\n2,2\n1\n5,5\n0\nL\nS\n1\n" + kEnde, true},
+        {"1\n1\n5,5\n0\n0\nL\nS\n1\n" + kEnde, false},
+        {"2\n" + kKurve + "0\n0\n2\nL\nS\n1\n" + kEnde, false},
     };
     for (const Fall& f : faelle) {
         testing::RecordingFrontend rf;
@@ -301,14 +353,17 @@ TEST_F(Datendatei, TooFewSupportPointsAreRejectedAfterLoading)
         EXPECT_EQ(einlesen(z, pl, f.datei), f.angenommen) << f.datei;
         EXPECT_EQ(promptText(pl), f.angenommen ? "" : meldung) << f.datei;
         EXPECT_EQ(rf.delays(), f.angenommen ? std::vector<int>{} : std::vector<int>{2000});
+        EXPECT_EQ(z.maxdaten, f.angenommen ? f.datei[0] - '0' : 0) << f.datei;
     }
 
-    // The values read stay in the curve store.
+    // A curve of one point reads back as written.
     Zustand z = zustandMitSpeicher();
-    ASSERT_FALSE(einlesen(z, p, faelle[3].datei));
-    EXPECT_EQ(z.maxdaten, 2);
+    ASSERT_TRUE(einlesen(z, p, faelle[3].datei));
     EXPECT_EQ(z.d[1].punkte, 1);
     EXPECT_EQ(z.d[1].xs[0], 5.0);
+    Zustand wieder = zustandMitSpeicher();
+    ASSERT_TRUE(einlesen(wieder, p, datendatei(z)));
+    EXPECT_EQ(datendatei(wieder), datendatei(z));
 }
 
 // A file the curve store cannot take is refused with a message; the store stays as it was.
@@ -322,6 +377,14 @@ TEST_F(Datendatei, RefusedFilesLeaveTheStoreUntouched)
         toCp437("Die Datei enthält mehr Meßpunkte, als eine Kurve aufnehmen kann!");
     const auto fehlerhaft = [](int zeile) {
         return toCp437("Die Datei ist fehlerhaft (Zeile " + std::to_string(zeile) +
+                       ") und wird nicht geladen!");
+    };
+    const auto keineDatendatei = [](int zeile) {
+        return toCp437("Die Datei ist keine Meßdatendatei (Zeile " + std::to_string(zeile) +
+                       ") und wird nicht geladen!");
+    };
+    const auto abgeschnitten = [](int zeile) {
+        return toCp437("Die Datei ist abgeschnitten (Zeile " + std::to_string(zeile) +
                        ") und wird nicht geladen!");
     };
     struct Fall {
@@ -347,6 +410,20 @@ TEST_F(Datendatei, RefusedFilesLeaveTheStoreUntouched)
         {"1\n" + glatt + "1\n0.5,3\n2\n    1,  abc,\n", fehlerhaft(13)},
         {"1\n" + glatt + "1\n0.5,3\n2\n", unvollstaendig},
         {"1\n" + glatt + "0\nL\nS\nsteil\n", fehlerhaft(13)},
+        // Not a data file: a count line holding more, or lines no count accounts for.
+        {"0 88.4\n2 80.1\n4 75.3\n", keineDatendatei(1)},
+        {"0,88.4\n2,80.1\n", keineDatendatei(1)},
+        {"1\n3 Punkte\n", keineDatendatei(2)},
+        {"1\n" + glatt.substr(0, 14) + "3 3\n", keineDatendatei(6)},
+        {"1\n" + glatt + "1\n0.5,3\n2 9\n", keineDatendatei(12)},
+        {"1\n" + kKurve + kEnde + "1 2\n4 5 6\n", keineDatendatei(17)},
+        {"1\n" + kKurve + kEnde + "\nMüll\n", keineDatendatei(18)},
+        {"1\n" + kKurve + kEnde + "1 2 3\n4 5 6\n7\n", keineDatendatei(19)},
+        // The last line, without its line end, cut inside a number.
+        {"1\n3\n0,1\n1,3\n2,2", abgeschnitten(5)},
+        {"1\n" + glatt + "0\nL\nS\n1.1", abgeschnitten(13)},
+        {"1\n" + kKurve + kEnde + "1 2 3\n4 5 6", abgeschnitten(18)},
+        {"1\n" + kKurve + kEnde + "1 2 3", abgeschnitten(17)},
     };
     for (const Fall& f : faelle) {
         testing::RecordingFrontend rf;

@@ -375,7 +375,7 @@ TEST(Batch, BadInputGetsItsMessageAndStatusAndTouchesNothing)
         schreiben(dir / "zweite.pld", kMessdaten);
         schreiben(dir / "daten.tex", kMessdaten);
         schreiben(dir / "text.pld", "Das ist keine Datendatei.\n");
-        schreiben(dir / "wenig.pld", "1\n2\n0,0\n1,1\n2\n0,0\n1,1\n0\nA\nB\n1.15\nx\ny\nb\n");
+        schreiben(dir / "wenig.pld", "1\n0\n0\n0\nA\nB\n1.15\nx\ny\nb\n");
         schreiben(dir / "leer.pld", "0\nx\ny\nb\n");
         schreiben(dir / "gesperrt.pld", kMessdaten);
         fs::permissions(dir / "gesperrt.pld", fs::perms::none);

@@ -32,7 +32,8 @@ std::string slurp(const fs::path& path)
 }
 
 // Runs the program in a fresh directory with `input` piped to it.
-ProgramRun runProgram(const std::string& args, const std::string& input)
+ProgramRun runProgram(const std::string& args, const std::string& input,
+                      const std::string& environment = "")
 {
     const fs::path dir = fs::temp_directory_path() /
                          ("plotrin_main_test_" + std::to_string(::getpid()) + "_" +
@@ -40,8 +41,9 @@ ProgramRun runProgram(const std::string& args, const std::string& input)
     fs::remove_all(dir);
     fs::create_directories(dir);
     std::ofstream(dir / "keys", std::ios::binary) << input;
-    const std::string command = "cd '" + dir.string() + "' && '" PLOTRIN_BINARY_DIR "/frontends/plotrin' " +
-                                args + " <keys >out 2>err";
+    const std::string command = "cd '" + dir.string() + "' && " + environment + " '" +
+                                PLOTRIN_BINARY_DIR "/frontends/plotrin' " + args +
+                                " <keys >out 2>err";
     ProgramRun run;
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -57,6 +59,10 @@ TEST(Main, HelpAndRefusedOptions)
     EXPECT_EQ(help.status, 0);
     EXPECT_NE(help.out.find("Aufruf: plotrin [--grafik=sixel|kitty|braille] [--fenster]"), std::string::npos);
 
+    const ProgramRun kurz = runProgram("-h", "");
+    EXPECT_EQ(kurz.status, 0);
+    EXPECT_EQ(kurz.out, help.out);
+
     const ProgramRun unknown = runProgram("--farbe", "");
     EXPECT_EQ(unknown.status, 64);
     EXPECT_NE(unknown.err.find("Unbekannte Option: --farbe"), std::string::npos);
@@ -64,6 +70,16 @@ TEST(Main, HelpAndRefusedOptions)
     const ProgramRun protocol = runProgram("--grafik=vga", "");
     EXPECT_EQ(protocol.status, 64);
     EXPECT_NE(protocol.err.find("Unbekannte Grafikart: vga"), std::string::npos);
+}
+
+// A window asked for without a display ends at once with a status of its own, rather than
+// running elsewhere or on SDL's invisible offscreen driver.
+TEST(Main, WindowWithoutADisplayEnds)
+{
+    const ProgramRun ohne = runProgram("--fenster", "", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER");
+    EXPECT_EQ(ohne.status, 69) << ohne.err;
+    EXPECT_NE(ohne.err.find("Kein Fenster möglich"), std::string::npos) << ohne.err;
+    EXPECT_EQ(ohne.out, "");
 }
 
 TEST(Main, EndOfPipedInputEndsWithItsOwnStatus)
