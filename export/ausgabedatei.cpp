@@ -60,8 +60,8 @@ void ausgabedatei(Zustand& z, Plattform& p)
         }
         TexStream lat;
         schreibeDokument(z, lat);
-        if (!writeFileAtomically(name, lat.bytes())) {
-            meldung(p, "Datei konnte nicht geoeffnet werden");
+        if (const WriteError fehler = replaceFile(name, lat.bytes()); fehler != WriteError::None) {
+            meldung(p, "Datei konnte nicht geoeffnet werden (" + writeErrorText(fehler) + ")");
             continue;
         }
         return;

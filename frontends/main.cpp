@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -14,12 +15,16 @@
 #include <system_error>
 #include <vector>
 
+#include "driver/notkopie.h"
 #include "driver/plotrin.h"
 #include "driver/state.h"
 #include "frontends/script/left_on_screen.h"
+#include "frontends/script/polling_input.h"
 #include "frontends/script/script_frontend.h"
 #include "frontends/terminal/pixel_output.h"
 #include "frontends/terminal/terminal_frontend.h"
+#include "frontends/terminal/terminal_signals.h"
+#include "platform/cp437.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
 #ifdef PLOTRIN_HAVE_WINDOW
@@ -94,9 +99,38 @@ int terminalOutput()
     return fd >= 0 ? fd : STDOUT_FILENO;
 }
 
+bool interrupted() { return terminal_signals::terminationSignal() != 0; }
+
+// The end when no more keys come: a script that ran out saves nothing; an end from outside
+// (a signal, the terminal or the window gone) first writes changed data to an emergency file.
+int endWithoutKeys(const Zustand& z, const char* reason, bool fromOutside)
+{
+    if (interrupted()) {
+        reason = "Programm durch ein Signal unterbrochen";
+        fromOutside = true;
+    }
+    if (!fromOutside || !datenVeraendert(z)) {
+        std::fprintf(stderr, "Eingabe zu Ende (%s): das Programm wurde abgebrochen, nichts "
+                             "gespeichert.\n", reason);
+        return kExitInputExhausted;
+    }
+    std::fprintf(stderr, "Eingabe zu Ende (%s): das Programm wurde abgebrochen, die Datei nicht "
+                         "gespeichert.\n", reason);
+    const Notkopie kopie = notkopieSchreiben(z);
+    if (kopie.fehler == WriteError::None) {
+        std::fprintf(stderr, "Notkopie der geänderten Daten: %s\n", toSystemPath(kopie.datei).c_str());
+    } else {
+        std::fprintf(stderr, "Notkopie der geänderten Daten nicht möglich (%s).\n",
+                     fromCp437(writeErrorText(kopie.fehler)).c_str());
+    }
+    return kExitInputExhausted;
+}
+
 int run(const CommandLine& cl)
 {
     std::unique_ptr<Frontend> frontend;
+    std::optional<PollingInput> pipedKeys;
+    std::optional<std::istream> pipedStream;
     TerminalFrontend* terminal = nullptr;
 #ifdef PLOTRIN_HAVE_WINDOW
     WindowFrontend* window = nullptr;
@@ -121,9 +155,18 @@ int run(const CommandLine& cl)
             terminal = t.get();
             frontend = std::move(t);
         } else {
-            frontend = std::make_unique<ScriptFrontend>(std::cin);
+            terminal_signals::installWithoutTerminal();
+            pipedKeys.emplace(STDIN_FILENO, terminal_signals::wakeDescriptor(), interrupted);
+            pipedStream.emplace(&*pipedKeys);
+            frontend = std::make_unique<ScriptFrontend>(*pipedStream);
         }
     }
+#ifdef PLOTRIN_HAVE_WINDOW
+    if (window != nullptr) {
+        terminal_signals::installWithoutTerminal();
+        window->watchSignals(interrupted);
+    }
+#endif
 
     auto z = std::make_unique<Zustand>();
     Plattform p(*frontend);
@@ -139,10 +182,12 @@ int run(const CommandLine& cl)
     try {
         status = plotrinMain(*z, p, cl.programArgs);
     } catch (const InputExhausted& e) {
-        frontend.reset();  // the terminal first, then the message
-        std::fprintf(stderr, "Eingabe zu Ende (%s): das Programm wurde abgebrochen, nichts "
-                             "gespeichert.\n", e.reason);
-        return kExitInputExhausted;
+        frontend.reset();  // the terminal first, then the messages
+        return endWithoutKeys(*z, e.reason, e.fromOutside);
+    } catch (const CloseRequested&) {
+        // The window closed outside the editor, where no end menu is there to ask.
+        frontend.reset();
+        return endWithoutKeys(*z, "Fenster geschlossen", true);
     } catch (const ProgramExit& e) {
         status = e.status;
     } catch (...) {
@@ -164,6 +209,8 @@ int run(const CommandLine& cl)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
+    // A write beyond the file size limit fails (EFBIG) and is reported like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
     const plotrin::CommandLine cl = plotrin::parseCommandLine(argc, argv);
     if (!cl.error.empty()) {
         std::fprintf(stderr, "%s\n\n%s", cl.error.c_str(), plotrin::kUsage);

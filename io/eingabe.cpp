@@ -54,7 +54,11 @@ Laden dateiLaden(Zustand& z, Plattform& p, const std::string& pfad)
     if (!bytes) {
         return Laden::NichtGeoeffnet;
     }
-    return einlesen(z, p, *bytes) ? Laden::Angenommen : Laden::Abgelehnt;
+    if (!einlesen(z, p, *bytes)) {
+        return Laden::Abgelehnt;
+    }
+    z.gesicherteDaten = datendatei(z);
+    return Laden::Angenommen;
 }
 
 void eingabe(Zustand& z, Plattform& p, bool startdatei)
