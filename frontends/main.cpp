@@ -48,7 +48,10 @@ constexpr char kUsage[] =
     "\n"
     "Ist die Standardeingabe kein Terminal, werden die Tasten aus ihr gelesen (eine\n"
     "Sondertaste als Byte 0 und ihr Scan-Code); endet sie vor dem Programm, wird nichts\n"
-    "gespeichert und der Status 4 zurückgegeben.\n";
+    "gespeichert und der Status 4 zurückgegeben.\n"
+    "\n"
+    "Wird das Programm von außen beendet (Signal, Terminal oder Fenster geschlossen),\n"
+    "kommen geänderte Daten in eine neue Notkopie neben der Datendatei (datei.pld.save).\n";
 
 struct CommandLine {
     std::optional<PixelProtocol> protocol;
