@@ -70,8 +70,8 @@ void ausgabedatei(Zustand& z, Plattform& p)
                 continue;
             }
         }
-        if (!writeFileAtomically(name, texDatei(z))) {
-            meldung(p, "Datei konnte nicht geoeffnet werden");
+        if (const WriteError fehler = replaceFile(name, texDatei(z)); fehler != WriteError::None) {
+            meldung(p, "Datei konnte nicht geoeffnet werden (" + writeErrorText(fehler) + ")");
             continue;
         }
         return;

@@ -83,6 +83,7 @@ Laden dateiLaden(Zustand& z, Plattform& p, const std::string& pfad)
         lesefehlerMeldung(p, *gelesen.refusal, pfad);
     }
     if (!gelesen.refusal && einlesen(z, p, std::move(gelesen.bytes))) {
+        z.gesicherteDaten = datendatei(z);
         return Laden::Angenommen;
     }
     // A later save must not write over a file that was not loaded.

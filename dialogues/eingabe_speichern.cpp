@@ -40,13 +40,15 @@ void speicherfrage(Zustand& z, Plattform& p)
             }
         }
         // Written as a whole, so a failed write leaves an existing file as it was.
-        if (!writeFileAtomically(name, datendatei(z))) {
+        if (const WriteError fehler = replaceFile(name, datendatei(z)); fehler != WriteError::None) {
             zeiloe(p, 21, 21);
             p.gotoxy(kTextSpalte, 21);
             p.printf("Datei konnte nicht geoeffnet werden");
+            p.write(" (" + writeErrorText(fehler) + ")");
             continue;
         }
         z.dateir = name;
+        z.gesicherteDaten = datendatei(z);
         return;
     }
 }

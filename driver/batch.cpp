@@ -18,6 +18,7 @@
 #include "dialogues/ausgabedatei.h"
 #include "picture/bild.h"
 #include "picture/hardcopy.h"
+#include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/plattform.h"
 
@@ -74,9 +75,9 @@ std::optional<BatchFehler> schreiben(const Ausgabe& a, const BatchIo& io)
         return std::nullopt;
     }
     // Written beside the target and renamed: a failure leaves no partial file behind.
-    if (const int fehler = writeSystemFileAtomically(a.name, a.bytes); fehler != 0) {
-        return BatchFehler{kExitNichtSchreibbar,
-                           a.name + ": kann nicht geschrieben werden: " + systemfehlerText(fehler)};
+    if (const WriteError fehler = replaceSystemFile(a.name, a.bytes); fehler != WriteError::None) {
+        return BatchFehler{kExitNichtSchreibbar, a.name + ": kann nicht geschrieben werden: " +
+                                                     fromCp437(writeErrorText(fehler))};
     }
     return std::nullopt;
 }

@@ -38,10 +38,15 @@ void startwerte(Zustand& z)
     z.streckeeich = 1.0;
 }
 
-// The editor until the user leaves it, then back to the title box in text mode.
+// The editor until the user leaves it, or closes the window, then back to the title box in
+// text mode.
 void editieren(Zustand& z, Plattform& p)
 {
-    veraenderung(z, p);
+    try {
+        veraenderung(z, p);
+    } catch (const CloseRequested&) {
+        // Answered with the end menu, where the user saves, quits or goes back.
+    }
     p.graph().restorecrtmode();
     mainmenue(p);
 }
@@ -82,6 +87,8 @@ int endwahl(Zustand& z, Plattform& p)
         if (speichern && !abspeichern(z, p)) {
             continue;
         }
+        // Saved, or given up on purpose: nothing left for an emergency copy.
+        z.datenInArbeit = false;
         return wahl;
     }
 }
@@ -111,11 +118,14 @@ int programm(Zustand& z, Plattform& p, const std::vector<std::string>& args,
         if (!startdatei) {
             mainmenue(p);
         }
+        z.datenInArbeit = false;
+        z.gesicherteDaten.reset();
         if (startdateiFehlt) {
             startdateiNichtGeoeffnet(z, p);
             startdateiFehlt = false;
         }
         eingabe(z, p, startdatei);
+        z.datenInArbeit = true;
         // The computed points belonged to the previous data.
         z.kurveBerechnet.fill(false);
 

@@ -418,10 +418,14 @@ void cfg_nurLesen(Zustand& z, const std::string& programPath)
 
 bool cfg_abspeichern(const Zustand& z, Plattform& p)
 {
-    if (cfg_schreiben(z)) {
+    const WriteError fehler = z.dateicfg.empty()
+                                  ? WriteError::NoName
+                                  : replaceFile(z.dateicfg.str(), konfigurationsdatei(z));
+    if (fehler == WriteError::None) {
         return true;
     }
-    dateimeldung(p, toCp437("Configuration konnte nicht gespeichert werden: ") + z.dateicfg.str());
+    dateimeldung(p, toCp437("Configuration nicht gespeichert (") +
+                        writeErrorText(fehler) + "): " + z.dateicfg.str());
     return false;
 }
 

@@ -485,11 +485,16 @@ std::string datendatei(const Zustand& z)
 
 bool abspeichern(const Zustand& z, Plattform& p)
 {
-    if (!z.dateir.empty() && writeFileAtomically(z.dateir.str(), datendatei(z))) {
+    const WriteError fehler = z.dateir.empty() ? WriteError::NoName
+                                               : replaceFile(z.dateir.str(), datendatei(z));
+    if (fehler == WriteError::None) {
         return true;
     }
-    const std::string name = z.dateir.empty() ? toCp437("(kein Dateiname)") : z.dateir.str();
-    dateimeldung(p, toCp437("Daten konnten nicht gespeichert werden: ") + name);
+    std::string meldung = toCp437("Daten nicht gespeichert (") + writeErrorText(fehler) + ")";
+    if (!z.dateir.empty()) {
+        meldung += ": " + z.dateir.str();
+    }
+    dateimeldung(p, meldung);
     return false;
 }
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -18,13 +19,17 @@
 
 #include "driver/batch.h"
 #include "driver/batch_options.h"
+#include "driver/notkopie.h"
 #include "driver/plotrin.h"
 #include "model/state.h"
 #include "frontends/png/framebuffer_png.h"
 #include "frontends/script/left_on_screen.h"
+#include "frontends/script/polling_input.h"
 #include "frontends/script/script_frontend.h"
 #include "frontends/terminal/pixel_output.h"
 #include "frontends/terminal/terminal_frontend.h"
+#include "frontends/terminal/terminal_signals.h"
+#include "platform/cp437.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
 #ifdef PLOTRIN_HAVE_WINDOW
@@ -88,7 +93,10 @@ constexpr char kHilfe[] =
     "  ein Verzeichnis, ein FIFO oder ein Gerät; 73 Ausgabe nicht schreibbar oder wäre die\n"
     "  Datendatei selbst; 78 die angegebene Konfiguration ist nicht lesbar; 1 zu wenig\n"
     "  Speicher.\n"
-    "Falscher Aufruf (unbekannte Option, fehlender oder falscher Wert): 64.\n";
+    "Falscher Aufruf (unbekannte Option, fehlender oder falscher Wert): 64.\n"
+    "\n"
+    "Wird das Programm von außen beendet (Signal, Terminal oder Fenster geschlossen),\n"
+    "kommen geänderte Daten in eine neue Notkopie neben der Datendatei (datei.pld.save).\n";
 
 struct CommandLine {
     std::optional<PixelProtocol> protocol;
@@ -155,9 +163,38 @@ int terminalOutput()
     return fd >= 0 ? fd : STDOUT_FILENO;
 }
 
+bool interrupted() { return terminal_signals::terminationSignal() != 0; }
+
+// The end when no more keys come: a script that ran out saves nothing; an end from outside
+// (a signal, the terminal or the window gone) first writes changed data to an emergency file.
+int endWithoutKeys(const Zustand& z, const char* reason, bool fromOutside)
+{
+    if (interrupted()) {
+        reason = "Programm durch ein Signal unterbrochen";
+        fromOutside = true;
+    }
+    if (!fromOutside || !datenVeraendert(z)) {
+        std::fprintf(stderr, "Eingabe zu Ende (%s): das Programm wurde abgebrochen, nichts "
+                             "gespeichert.\n", reason);
+        return kExitInputExhausted;
+    }
+    std::fprintf(stderr, "Eingabe zu Ende (%s): das Programm wurde abgebrochen, die Datei nicht "
+                         "gespeichert.\n", reason);
+    const Notkopie kopie = notkopieSchreiben(z);
+    if (kopie.fehler == WriteError::None) {
+        std::fprintf(stderr, "Notkopie der geänderten Daten: %s\n", toSystemPath(kopie.datei).c_str());
+    } else {
+        std::fprintf(stderr, "Notkopie der geänderten Daten nicht möglich (%s).\n",
+                     fromCp437(writeErrorText(kopie.fehler)).c_str());
+    }
+    return kExitInputExhausted;
+}
+
 int run(const CommandLine& cl)
 {
     std::unique_ptr<Frontend> frontend;
+    std::optional<PollingInput> pipedKeys;
+    std::optional<std::istream> pipedStream;
     TerminalFrontend* terminal = nullptr;
 #ifdef PLOTRIN_HAVE_WINDOW
     WindowFrontend* window = nullptr;
@@ -182,9 +219,18 @@ int run(const CommandLine& cl)
             terminal = t.get();
             frontend = std::move(t);
         } else {
-            frontend = std::make_unique<ScriptFrontend>(std::cin);
+            terminal_signals::installWithoutTerminal();
+            pipedKeys.emplace(STDIN_FILENO, terminal_signals::wakeDescriptor(), interrupted);
+            pipedStream.emplace(&*pipedKeys);
+            frontend = std::make_unique<ScriptFrontend>(*pipedStream);
         }
     }
+#ifdef PLOTRIN_HAVE_WINDOW
+    if (window != nullptr) {
+        terminal_signals::installWithoutTerminal();
+        window->watchSignals(interrupted);
+    }
+#endif
 
     auto z = std::make_unique<Zustand>();
     Plattform p(*frontend);
@@ -200,10 +246,12 @@ int run(const CommandLine& cl)
     try {
         status = plotrinMain(*z, p, cl.programArgs, cl.config);
     } catch (const InputExhausted& e) {
-        frontend.reset();  // the terminal first, then the message
-        std::fprintf(stderr, "Eingabe zu Ende (%s): das Programm wurde abgebrochen, nichts "
-                             "gespeichert.\n", e.reason);
-        return kExitInputExhausted;
+        frontend.reset();  // the terminal first, then the messages
+        return endWithoutKeys(*z, e.reason, e.fromOutside);
+    } catch (const CloseRequested&) {
+        // The window closed outside the editor, where no end menu is there to ask.
+        frontend.reset();
+        return endWithoutKeys(*z, "Fenster geschlossen", true);
     } catch (const ProgramExit& e) {
         status = e.status;
     } catch (...) {
@@ -250,6 +298,8 @@ int runBatchMode(const CommandLine& cl)
 int main(int argc, char** argv)
 {
     std::ios::sync_with_stdio(false);
+    // A write beyond the file size limit fails (EFBIG) and is reported like any other.
+    std::signal(SIGXFSZ, SIG_IGN);
     const plotrin::CommandLine cl = plotrin::parseCommandLine(argc, argv);
     std::string error = cl.error;
     if (error.empty()) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/text_field.h"
@@ -148,6 +150,13 @@ struct Zustand {
     // Computed points of each record belong to the data now loaded; cleared by every data
     // input, so the first picture after it computes the curves even under a manual scale.
     std::array<bool, kKurvenRecords> kurveBerechnet{};
+
+    // What an end from outside would lose. `datenInArbeit`: the user works on data (from the
+    // end of the data input until they are saved or given up in the end menu);
+    // `gesicherteDaten`: the data file's bytes as the data were last loaded or saved, none
+    // when typed data were never saved.
+    bool datenInArbeit = false;
+    std::optional<std::string> gesicherteDaten;
 };
 
 // The fixed picture layout set once at start: axis lengths and character size, in picture

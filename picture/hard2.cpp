@@ -1,9 +1,9 @@
 // The hardcopy itself: the graphics screen read pixel by pixel and sent to the printer as
 // ESC/P bit-image bands, 8 pixels high, through a DOS text stream (each 10 goes out as 13 10).
 #include <cstdint>
-#include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "model/state.h"
 #include "picture/hardcopy.h"
@@ -96,11 +96,11 @@ std::string bandbilder(const GraphicsDevice& g, int maxX, int maxY, const Druckm
     return out;
 }
 
-void meldung(Plattform& p, const char* text)
+void meldung(Plattform& p, std::string_view cp437)
 {
     p.gotoxy(kMeldeSpalte, kMeldeZeile);
     p.printf("\a");
-    p.write(toCp437(text));
+    p.write(cp437);
 }
 
 }  // namespace
@@ -124,20 +124,21 @@ void druck(const Zustand& z, Plattform& p, int16_t mode)
     }
     const std::optional<std::string> daten = druckdaten(z, p.graph(), mode);
     if (!daten) {
-        meldung(p, "Dieser Bildschirm paßt nicht zu dieser Hardcopy.");
+        meldung(p, toCp437("Dieser Bildschirm paßt nicht zu dieser Hardcopy."));
         return;
     }
     const std::string& bytes = *daten;
-    // Collected first and written as a whole: nothing goes out through a failed open.
-    std::ofstream drucker(toSystemPath(p.printerPath()), std::ios::binary | std::ios::trunc);
-    if (!drucker) {
-        meldung(p, "Drucker konnte nicht geoeffnet werden.");
-        return;
-    }
-    drucker.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    drucker.flush();
-    if (!drucker) {
-        meldung(p, "Fehler beim Schreiben auf den Drucker.");
+    // Collected first and written as a whole: nothing goes out through a failed open. A
+    // symbolic link named like the printer is not followed: it would overwrite another file.
+    switch (const WriteError fehler = writePrinterFile(p.printerPath(), bytes)) {
+    case WriteError::None:
+        break;
+    case WriteError::SymbolicLink:
+        meldung(p, "Drucker nicht geoeffnet: " + p.printerPath() + " ist ein symbolischer Verweis.");
+        break;
+    default:
+        meldung(p, "Drucker konnte nicht geoeffnet werden (" + writeErrorText(fehler) + ").");
+        break;
     }
 }
 

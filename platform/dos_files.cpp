@@ -86,32 +86,125 @@ bool writeAll(int fd, const std::string& bytes)
     return true;
 }
 
-// The permissions a newly created file gets: those of the file being replaced, otherwise
-// 0666 less the umask (mkstemp alone would leave 0600).
-mode_t modeForReplacement(const std::string& target)
+WriteError errorFor(int error)
 {
-    struct stat st {};
-    if (::stat(target.c_str(), &st) == 0) {
-        return st.st_mode & 07777;
+    switch (error) {
+    case 0:
+        return WriteError::None;
+    case EACCES:
+    case EPERM:
+        return WriteError::NoPermission;
+    case ENOSPC:
+    case EDQUOT:
+        return WriteError::DiskFull;
+    case EROFS:
+        return WriteError::ReadOnlyFileSystem;
+    case EFBIG:
+        return WriteError::TooLarge;
+    case ENOENT:
+    case ENOTDIR:
+        return WriteError::NoDirectory;
+    case EISDIR:
+        return WriteError::IsDirectory;
+    case ELOOP:
+        return WriteError::SymbolicLink;
+    default:
+        return WriteError::Other;
     }
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    return static_cast<mode_t>(0666 & ~mask);
 }
 
-// A symbolic link is replaced through its target, so the link itself survives the save.
-std::string resolvedTarget(const std::string& path)
+// Where a save of `path` (a system path) really writes: a symbolic link is followed to its
+// target, so the link itself survives the save.
+std::optional<std::string> resolvedTarget(const std::string& path)
 {
     struct stat st {};
     if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
         std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
                                                           &std::free);
-        if (real) {
-            return real.get();
+        if (!real) {
+            return std::nullopt;
         }
+        return std::string(real.get());
     }
     return path;
 }
+
+// A temporary file beside `target` (same file system, so it can be renamed or linked there)
+// holding `bytes` with the permissions `mode`. Empty, with the reason, when that failed; the
+// temporary file is removed then.
+struct TempFile {
+    std::string path;
+    WriteError error = WriteError::None;
+};
+
+TempFile writeTempBeside(const std::string& directory, const std::string& fileName,
+                         const std::string& bytes, mode_t mode, const struct stat* keepOwner)
+{
+    TempFile temp;
+    std::string name = directory + "." + fileName.substr(0, 200) + ".XXXXXX";
+    FdCloser file{::mkstemp(name.data())};
+    if (file.fd < 0) {
+        temp.error = errorFor(errno);
+        return temp;
+    }
+    bool written = ::fchmod(file.fd, mode) == 0;
+    if (written && keepOwner != nullptr) {
+        // Only root can give a file away; for others this keeps at most the group.
+        [[maybe_unused]] const int ignored = ::fchown(file.fd, keepOwner->st_uid, keepOwner->st_gid);
+    }
+    written = written && writeAll(file.fd, bytes) && ::fsync(file.fd) == 0;
+    int error = written ? 0 : errno;
+    if (::close(file.fd) != 0 && error == 0) {
+        error = errno;
+    }
+    file.fd = -1;
+    if (!written || error != 0) {
+        ::unlink(name.c_str());
+        temp.error = errorFor(error != 0 ? error : EIO);
+        return temp;
+    }
+    temp.path = std::move(name);
+    return temp;
+}
+
+// Rewrites `target` in place with `bytes` (its inode, links and owner stay); on a failure
+// half-way its old content is put back.
+WriteError rewriteInPlace(const std::string& target, const std::string& bytes)
+{
+    FdCloser file{::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW)};
+    if (file.fd < 0) {
+        return errorFor(errno);
+    }
+    std::string old;
+    char buffer[65536];
+    ssize_t n = 0;
+    while ((n = ::read(file.fd, buffer, sizeof buffer)) != 0) {
+        if (n < 0 && errno != EINTR) {
+            return errorFor(errno);
+        }
+        old.append(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    }
+    const auto put = [&](const std::string& content) {
+        return ::lseek(file.fd, 0, SEEK_SET) == 0 && writeAll(file.fd, content) &&
+               ::ftruncate(file.fd, static_cast<off_t>(content.size())) == 0 && ::fsync(file.fd) == 0;
+    };
+    if (put(bytes)) {
+        return WriteError::None;
+    }
+    const int error = errno;
+    put(old);
+    return errorFor(error != 0 ? error : EIO);
+}
+
+// The permissions of a new file: 0666 less the umask (mkstemp alone would leave 0600).
+mode_t newFileMode()
+{
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return static_cast<mode_t>(0666 & ~mask);
+}
+
+bool writableByMode(const struct stat& st) { return (st.st_mode & 0222) != 0; }
 
 void syncDirectory(const std::string& directory)
 {
@@ -269,51 +362,138 @@ FileContents readRegularFile(const std::string& systemPath)
     return contents;
 }
 
-bool writeFileAtomically(const std::string& path, const std::string& bytes)
+std::string writeErrorText(WriteError error)
 {
-    return !path.empty() && writeSystemFileAtomically(toSystemPath(path), bytes) == 0;
+    switch (error) {
+    case WriteError::None:
+        return {};
+    case WriteError::NoName:
+        return toCp437("kein Dateiname");
+    case WriteError::WriteProtected:
+        return toCp437("Datei ist schreibgeschützt");
+    case WriteError::NoPermission:
+        return toCp437("keine Schreibberechtigung");
+    case WriteError::DiskFull:
+        return toCp437("Datenträger voll");
+    case WriteError::ReadOnlyFileSystem:
+        return toCp437("Dateisystem nur lesbar");
+    case WriteError::TooLarge:
+        return toCp437("Datei zu groß");
+    case WriteError::NoDirectory:
+        return toCp437("Verzeichnis fehlt");
+    case WriteError::IsDirectory:
+        return toCp437("ist ein Verzeichnis");
+    case WriteError::BrokenLink:
+        return toCp437("Verweis ohne Ziel");
+    case WriteError::SymbolicLink:
+        return toCp437("ist ein symbolischer Verweis");
+    case WriteError::Exists:
+        return toCp437("Datei existiert bereits");
+    case WriteError::Other:
+        break;
+    }
+    return toCp437("Schreibfehler");
 }
 
-int writeSystemFileAtomically(const std::string& systemPath, const std::string& bytes)
+WriteError replaceFile(const std::string& path, const std::string& bytes)
+{
+    return replaceSystemFile(path.empty() ? path : toSystemPath(path), bytes);
+}
+
+WriteError replaceSystemFile(const std::string& systemPath, const std::string& bytes)
 {
     if (systemPath.empty() || systemPath.back() == '/') {
-        return EISDIR;
+        return WriteError::NoName;
     }
-    const std::string target = resolvedTarget(systemPath);
+    const std::optional<std::string> resolved = resolvedTarget(systemPath);
+    if (!resolved) {
+        return WriteError::BrokenLink;
+    }
+    const std::string& target = *resolved;
     const SplitName parts = fnsplit(target);
     const std::string directory = parts.directory.empty() ? "./" : parts.directory;
     struct stat dirStat {};
-    if (::stat(directory.c_str(), &dirStat) != 0) {
-        return errno;
+    if (::stat(directory.c_str(), &dirStat) != 0 || !S_ISDIR(dirStat.st_mode)) {
+        return WriteError::NoDirectory;
     }
-    if (!S_ISDIR(dirStat.st_mode)) {
-        return ENOTDIR;
+    struct stat old {};
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    if (exists) {
+        if (S_ISDIR(old.st_mode)) {
+            return WriteError::IsDirectory;
+        }
+        // A file protected on purpose is refused also where the system would let it be
+        // replaced (by root, or through a writable directory).
+        if (!writableByMode(old)) {
+            return WriteError::WriteProtected;
+        }
+        if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+            return errorFor(errno);
+        }
     }
-    // The temporary file lies beside the target, so the rename stays within one file system.
-    std::string fileName = parts.name + parts.extension;
-    std::string temp = directory + "." + fileName.substr(0, 200) + ".XXXXXX";
-    FdCloser file{::mkstemp(temp.data())};
-    if (file.fd < 0) {
-        return errno;
+    const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
+    const TempFile temp = writeTempBeside(directory, parts.name + parts.extension, bytes, mode,
+                                          exists ? &old : nullptr);
+    if (temp.error != WriteError::None) {
+        return temp.error;
     }
-    int error = 0;
-    if (::fchmod(file.fd, modeForReplacement(target)) != 0 || !writeAll(file.fd, bytes) ||
-        ::fsync(file.fd) != 0) {
-        error = errno;
-    }
-    if (::close(file.fd) != 0 && error == 0) {
-        error = errno;
-    }
-    file.fd = -1;
-    if (error == 0 && ::rename(temp.c_str(), target.c_str()) != 0) {
-        error = errno;
-    }
-    if (error != 0) {
-        ::unlink(temp.c_str());
-        return error;
+    // The new content is complete beside the file. Renaming would break hard links and give
+    // the file to whoever saves it; then the file is rewritten in place instead.
+    struct stat made {};
+    const bool inPlace = exists && (old.st_nlink > 1 || ::stat(temp.path.c_str(), &made) != 0 ||
+                                    made.st_uid != old.st_uid || made.st_gid != old.st_gid);
+    WriteError result = WriteError::None;
+    if (inPlace) {
+        result = rewriteInPlace(target, bytes);
+        ::unlink(temp.path.c_str());
+    } else if (::rename(temp.path.c_str(), target.c_str()) != 0) {
+        result = errorFor(errno);
+        ::unlink(temp.path.c_str());
     }
     syncDirectory(directory);
-    return 0;
+    return result;
+}
+
+WriteError createFileExclusively(const std::string& path, const std::string& bytes)
+{
+    if (path.empty() || path.back() == '/') {
+        return WriteError::NoName;
+    }
+    const std::string target = toSystemPath(path);
+    const SplitName parts = fnsplit(target);
+    const std::string directory = parts.directory.empty() ? "./" : parts.directory;
+    const TempFile temp = writeTempBeside(directory, parts.name + parts.extension, bytes,
+                                          newFileMode(), nullptr);
+    if (temp.error != WriteError::None) {
+        return temp.error;
+    }
+    // link() never replaces an existing name, dangling symbolic links included.
+    const int linked = ::link(temp.path.c_str(), target.c_str());
+    const int error = linked == 0 ? 0 : errno;
+    ::unlink(temp.path.c_str());
+    if (linked != 0) {
+        return error == EEXIST ? WriteError::Exists : errorFor(error);
+    }
+    syncDirectory(directory);
+    return WriteError::None;
+}
+
+WriteError writePrinterFile(const std::string& path, const std::string& bytes)
+{
+    if (path.empty()) {
+        return WriteError::NoName;
+    }
+    FdCloser file{::open(toSystemPath(path).c_str(),
+                         O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666)};
+    if (file.fd < 0) {
+        return errorFor(errno);
+    }
+    if (!writeAll(file.fd, bytes)) {
+        return errorFor(errno);
+    }
+    const int closed = ::close(file.fd);
+    file.fd = -1;
+    return closed == 0 ? WriteError::None : errorFor(errno);
 }
 
 std::string toDosText(const std::string& text)

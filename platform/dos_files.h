@@ -55,11 +55,48 @@ struct FileContents {
 // readWholeFile on the system's (UTF-8) path, telling why it failed.
 FileContents readRegularFile(const std::string& systemPath);
 
-// Writes `bytes` beside `path` and renames it over `path`, so a failed write leaves the old
-// file as it was. Returns false when nothing could be written.
-bool writeFileAtomically(const std::string& path, const std::string& bytes);
-// writeFileAtomically on the system's (UTF-8) path: 0, or the errno of the step that failed.
-int writeSystemFileAtomically(const std::string& systemPath, const std::string& bytes);
+// Why a file could not be written.
+enum class WriteError {
+    None,
+    NoName,              // an empty path, or one that ends in '/'
+    WriteProtected,      // the file has no write permission at all (mode 0444)
+    NoPermission,        // the user may not write the file or its directory
+    DiskFull,
+    ReadOnlyFileSystem,
+    TooLarge,            // beyond the file size limit (ulimit -f)
+    NoDirectory,         // the directory part does not exist or is no directory
+    IsDirectory,
+    BrokenLink,          // a symbolic link whose target does not exist
+    SymbolicLink,        // a symbolic link where none is followed (the printer file)
+    Exists,              // an exclusive creation found the name taken
+    Other,
+};
+
+// The reason in the program's words (code page 437), for the message that names the file.
+std::string writeErrorText(WriteError error);
+
+// Replaces the file at `path` with `bytes` so that a failed write leaves the old file as it
+// was: the bytes go to a temporary file beside it, which is renamed over it. A symbolic link
+// is written through to its target; a file with several hard links, or one whose owner the
+// new file could not keep, is rewritten in place once the new content is complete beside it.
+// The new file keeps the old one's permissions. A file without any write permission is
+// refused, as is one the user may not write.
+WriteError replaceFile(const std::string& path, const std::string& bytes);
+// replaceFile on the system's (UTF-8) path.
+WriteError replaceSystemFile(const std::string& systemPath, const std::string& bytes);
+inline bool writeFileAtomically(const std::string& path, const std::string& bytes)
+{
+    return replaceFile(path, bytes) == WriteError::None;
+}
+
+// Creates `path` with `bytes` only where no file of that name exists (also no dangling
+// symbolic link): written beside it first and then linked in, so the name never shows a
+// partial file and never replaces another one.
+WriteError createFileExclusively(const std::string& path, const std::string& bytes);
+
+// Writes the printer byte stream to `path`, created or truncated, never through a symbolic
+// link.
+WriteError writePrinterFile(const std::string& path, const std::string& bytes);
 
 // DOS text stream: every "\n" becomes CR LF.
 std::string toDosText(const std::string& text);

@@ -12,7 +12,15 @@ struct ProgramExit {
 // The key source has no more keys (end of a script, a closed window, an interrupt).
 struct InputExhausted {
     const char* reason;
+    // Ended from outside (a signal, the terminal or window gone), not by a script running out:
+    // changed data are then written to an emergency file.
+    bool fromOutside = false;
 };
+
+// The window was asked to close while the program waited for a key: the driver shows its end
+// menu, as a desktop program asks whether to save; outside the editor it ends the program
+// like a second close does.
+struct CloseRequested {};
 
 // Exit status when a script ends before the program does; nothing is saved then.
 inline constexpr int kExitInputExhausted = 4;

@@ -1,5 +1,8 @@
 // One frame of the graphics screen for the terminal: the area it may cover, the picture's
 // size there, and the protocol's encoder.
+#include <algorithm>
+#include <cstdint>
+
 #include "frontends/terminal/pixel_encoders.h"
 
 namespace plotrin {
@@ -11,6 +14,13 @@ constexpr int kAssumedCellWidth = 8;
 constexpr int kAssumedCellHeight = 16;
 // A sixel image grows in bands of six rows; a partly used last band still counts.
 constexpr int kSixelBand = 6;
+// A terminal that reports an absurd size gets a picture of at most this size: more than a
+// monitor shows, and small enough to encode at once. Braille, with 2 x 4 dots a cell, gets
+// at most twice the PC screen's dots.
+constexpr int kMaxPictureWidth = 3840;
+constexpr int kMaxPictureHeight = 2880;
+constexpr int kMaxBrailleColumns = 640;
+constexpr int kMaxBrailleRows = 240;
 
 int cellsFor(int pixels, int cellPixels) { return (pixels + cellPixels - 1) / cellPixels; }
 
@@ -35,17 +45,21 @@ std::string encodeFrame(const Framebuffer& fb, PixelProtocol protocol, const Fra
         protocol = PixelProtocol::Braille;
     }
     if (protocol == PixelProtocol::Braille) {
-        return encodeBraille(fb, area);
+        FrameArea bounded = area;
+        bounded.columns = std::min(area.columns, kMaxBrailleColumns);
+        bounded.rows = std::min(area.rows, kMaxBrailleRows);
+        return encodeBraille(fb, bounded);
     }
     const bool cellsKnown = area.cellWidth > 0 && area.cellHeight > 0;
     const int cellWidth = cellsKnown ? area.cellWidth : kAssumedCellWidth;
     const int cellHeight = cellsKnown ? area.cellHeight : kAssumedCellHeight;
-    int boxHeight = area.rows * cellHeight;
+    int boxHeight = static_cast<int>(std::min<int64_t>(int64_t{area.rows} * cellHeight, kMaxPictureHeight));
+    const int boxWidth = static_cast<int>(std::min<int64_t>(int64_t{area.columns} * cellWidth, kMaxPictureWidth));
     if (protocol == PixelProtocol::Sixel) {
         // The last band must not reach into the row below the area, or the terminal scrolls.
         boxHeight -= boxHeight % kSixelBand;
     }
-    const PictureSize size = fitMonitorPicture(area.columns * cellWidth, boxHeight, 1, 1);
+    const PictureSize size = fitMonitorPicture(boxWidth, boxHeight, 1, 1);
     if (size.width == 0) {
         return kHome;
     }

@@ -163,7 +163,7 @@ void TerminalFrontend::readInput(bool moreMayCome)
         if (errno == EINTR) {
             return;
         }
-        throw InputExhausted{"Terminal nicht lesbar"};
+        throw InputExhausted{"Terminal nicht lesbar", true};
     }
     if (fds[1].revents != 0) {
         terminal_signals::drainWake();
@@ -174,7 +174,7 @@ void TerminalFrontend::readInput(bool moreMayCome)
         char buffer[kReadChunk];
         const ssize_t n = ::read(state_->inFd, buffer, sizeof buffer);
         if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) {
-            throw InputExhausted{"Terminal geschlossen"};
+            throw InputExhausted{"Terminal geschlossen", true};
         }
         if (n > 0) {
             state_->input.append(buffer, static_cast<std::size_t>(n));
@@ -193,7 +193,7 @@ void TerminalFrontend::readInput(bool moreMayCome)
 void TerminalFrontend::handleEvents()
 {
     if (terminal_signals::terminationSignal() != 0) {
-        throw InputExhausted{"Programm durch ein Signal unterbrochen"};
+        throw InputExhausted{"Programm durch ein Signal unterbrochen", true};
     }
     if (terminal_signals::takeResized()) {
         state_->size = querySize(state_->outFd);

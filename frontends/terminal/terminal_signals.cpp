@@ -17,7 +17,12 @@ namespace {
 
 constexpr std::array<int, 4> kTerminationSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
 constexpr std::array<int, 5> kCrashSignals = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
-constexpr int kHandledCount = 4 + 5 + 3;  // the two lists, SIGTSTP, SIGCONT, SIGWINCH
+// Every other signal whose default action ends the process; the real-time signals follow.
+// SIGXFSZ is ignored by the program (a write beyond the size limit fails with EFBIG).
+constexpr std::array<int, 12> kOtherEndingSignals = {SIGUSR1, SIGUSR2, SIGALRM, SIGXCPU,
+                                                     SIGVTALRM, SIGPROF, SIGSYS, SIGTRAP,
+                                                     SIGPIPE, SIGIO, SIGPWR, SIGSTKFLT};
+constexpr int kHandledMax = 96;  // the lists, SIGTSTP, SIGCONT, SIGWINCH, real-time signals
 
 // Process-wide by necessity: signal handlers have no other way to the terminal.
 int gInFd = -1;   // the terminal whose modes are set
@@ -28,8 +33,8 @@ std::array<int, 2> gWakePipe = {-1, -1};
 volatile sig_atomic_t gTermination = 0;
 volatile sig_atomic_t gResized = 0;
 volatile sig_atomic_t gContinued = 0;
-std::array<int, kHandledCount> gSignals{};
-std::array<struct sigaction, kHandledCount> gPrevious{};
+std::array<int, kHandledMax> gSignals{};
+std::array<struct sigaction, kHandledMax> gPrevious{};
 int gInstalled = 0;
 
 void writeAll(int fd, const char* data, std::size_t size)
@@ -112,6 +117,9 @@ void onResize(int)
 
 void handle(int sig, void (*handler)(int), int flags)
 {
+    if (gInstalled >= kHandledMax) {
+        return;
+    }
     struct sigaction action{};
     action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
@@ -119,6 +127,16 @@ void handle(int sig, void (*handler)(int), int flags)
     gSignals[static_cast<std::size_t>(gInstalled)] = sig;
     sigaction(sig, &action, &gPrevious[static_cast<std::size_t>(gInstalled)]);
     ++gInstalled;
+}
+
+// A signal the parent set to be ignored (SIGPIPE, SIGUSR1 ...) stays ignored.
+void handleUnlessIgnored(int sig, void (*handler)(int), int flags)
+{
+    struct sigaction current{};
+    if (sigaction(sig, nullptr, &current) == 0 && current.sa_handler == SIG_IGN) {
+        return;
+    }
+    handle(sig, handler, flags);
 }
 
 }  // namespace
@@ -145,12 +163,10 @@ void enterTerminal()
     errno = saved;
 }
 
-void install(int inFd, int outFd, const termios& saved, const termios& raw)
+namespace {
+
+void installTermination()
 {
-    gInFd = inFd;
-    gOutFd = outFd;
-    gSaved = saved;
-    gRaw = raw;
     gTermination = 0;
     gResized = 0;
     gContinued = 0;
@@ -164,8 +180,31 @@ void install(int inFd, int outFd, const termios& saved, const termios& raw)
     for (int sig : kTerminationSignals) {
         handle(sig, onTermination, SA_RESTART);
     }
+}
+
+}  // namespace
+
+void installWithoutTerminal()
+{
+    gInFd = gOutFd = -1;
+    installTermination();
+}
+
+void install(int inFd, int outFd, const termios& saved, const termios& raw)
+{
+    gInFd = inFd;
+    gOutFd = outFd;
+    gSaved = saved;
+    gRaw = raw;
+    installTermination();
     for (int sig : kCrashSignals) {
         handle(sig, onCrash, SA_RESETHAND | SA_NODEFER);
+    }
+    for (int sig : kOtherEndingSignals) {
+        handleUnlessIgnored(sig, onCrash, SA_RESETHAND | SA_NODEFER);
+    }
+    for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) {
+        handleUnlessIgnored(sig, onCrash, SA_RESETHAND | SA_NODEFER);
     }
     handle(SIGTSTP, onStop, SA_RESTART);
     handle(SIGCONT, onContinue, SA_RESTART);

@@ -23,6 +23,8 @@ constexpr int kScreenWidth = 640;
 constexpr int kScreenHeight = 480;
 constexpr int kPreferredScale = 2;
 constexpr Uint32 kFlashMs = 120;
+// How often a key wait looks whether a signal asked the program to end.
+constexpr int kSignalPollMs = 100;
 
 }  // namespace
 
@@ -34,7 +36,10 @@ struct WindowFrontend::Sdl {
     bool graphicsShown = false;
 
     std::deque<Key> keys;
-    bool closed = false;
+    bool quit = false;            // the session or the system ends the program
+    bool closeAsked = false;      // the window's close button (or the window manager)
+    bool closeAnswered = false;   // the program was asked once and showed its end menu
+    bool (*interrupted)() = nullptr;
     bool dirty = true;       // the window lost its picture (exposed, resized)
     Uint32 flashUntil = 0;   // SDL ticks; 0 when no flash is running
 
@@ -61,11 +66,11 @@ struct WindowFrontend::Sdl {
     {
         switch (event.type) {
         case SDL_QUIT:
-            closed = true;
+            quit = true;
             break;
         case SDL_WINDOWEVENT:
             if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
-                closed = true;
+                closeAsked = true;
             } else {
                 dirty = true;  // exposed, resized, restored: draw again
             }
@@ -105,11 +110,29 @@ struct WindowFrontend::Sdl {
         }
     }
 
-    void throwIfClosed() const
+    // A quit or a signal ends the program at once.
+    void throwIfEnded() const
     {
-        if (closed) {
-            throw InputExhausted{"Fenster geschlossen"};
+        if (quit) {
+            throw InputExhausted{"Fenster geschlossen", true};
         }
+        if (interrupted != nullptr && interrupted()) {
+            throw InputExhausted{"Programm durch ein Signal unterbrochen", true};
+        }
+    }
+
+    // The first close asks the program (its end menu), the next one ends it.
+    void throwIfCloseAsked()
+    {
+        if (!closeAsked) {
+            return;
+        }
+        closeAsked = false;
+        if (closeAnswered) {
+            throw InputExhausted{"Fenster geschlossen", true};
+        }
+        closeAnswered = true;
+        throw CloseRequested{};
     }
 
     void upload(const RgbImage& image)
@@ -156,6 +179,10 @@ std::unique_ptr<WindowFrontend> makeWindowFrontend()
         std::getenv("WAYLAND_DISPLAY") == nullptr) {
         return nullptr;
     }
+    // The program watches its signals itself (an interrupt is not a closed window), and a
+    // closed window is a question to the program, not its end.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return nullptr;
     }
@@ -194,12 +221,14 @@ WindowFrontend::WindowFrontend(std::unique_ptr<Sdl> sdl) : sdl_(std::move(sdl)) 
 
 WindowFrontend::~WindowFrontend() = default;
 
+void WindowFrontend::watchSignals(bool (*interrupted)()) { sdl_->interrupted = interrupted; }
+
 Key WindowFrontend::nextKey(const Plattform& screen)
 {
     attached_ = &screen;
     for (;;) {
         sdl_->pump();
-        sdl_->throwIfClosed();
+        sdl_->throwIfEnded();
         // Drawing is cheap here, so the window is up to date even for keys typed ahead.
         present(screen);
         if (!sdl_->keys.empty()) {
@@ -207,8 +236,15 @@ Key WindowFrontend::nextKey(const Plattform& screen)
             sdl_->keys.pop_front();
             return key;
         }
-        // While the bell's flash runs, wake up to end it.
-        sdl_->wait(sdl_->flashing() ? static_cast<int>(sdl_->flashUntil - SDL_GetTicks()) : -1);
+        // A close counts after the keys typed before it.
+        sdl_->throwIfCloseAsked();
+        // While the bell's flash runs, wake up to end it; with signals watched, to see them.
+        int wait = sdl_->interrupted != nullptr ? kSignalPollMs : -1;
+        if (sdl_->flashing()) {
+            const int flash = static_cast<int>(sdl_->flashUntil - SDL_GetTicks());
+            wait = wait < 0 ? flash : std::min(wait, flash);
+        }
+        sdl_->wait(wait);
     }
 }
 
@@ -217,7 +253,9 @@ void WindowFrontend::delay(int milliseconds)
     const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(milliseconds, 0));
     for (;;) {
         sdl_->pump();
-        sdl_->throwIfClosed();  // closing the window does not wait for the pause to end
+        // Closing the window does not wait for the pause to end.
+        sdl_->throwIfEnded();
+        sdl_->throwIfCloseAsked();
         if (attached_ != nullptr) {
             present(*attached_);
         }
@@ -229,7 +267,7 @@ void WindowFrontend::delay(int milliseconds)
         if (sdl_->flashing() && SDL_TICKS_PASSED(deadline, sdl_->flashUntil)) {
             until = sdl_->flashUntil;
         }
-        sdl_->wait(static_cast<int>(until - now));
+        sdl_->wait(std::min(static_cast<int>(until - now), kSignalPollMs));
     }
 }
 

@@ -18,7 +18,12 @@ public:
     // for a key; the screen of the last key asked for otherwise.
     void attach(const Plattform& screen) { attached_ = &screen; }
 
-    // Throws InputExhausted when the window is closed.
+    // `interrupted` tells whether a signal asked the program to end; key waits and pauses
+    // look at it every tenth of a second.
+    void watchSignals(bool (*interrupted)());
+
+    // Throws CloseRequested at the first close of the window (after the keys typed before
+    // it), InputExhausted at the next close, at a quit of the session and after a signal.
     Key nextKey(const Plattform& screen) override;
     void delay(int milliseconds) override;
     // A short flash of the inverted screen.

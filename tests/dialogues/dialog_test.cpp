@@ -325,7 +325,7 @@ TEST_F(Ausgabe, NichtZuOeffnendeDateiBleibtBisZurTasteLesbar)
     dialog = std::make_unique<Dialog>("<ret>" + fehlt + "<ret>");
     EXPECT_THROW(dialog->run(z), InputExhausted);
     // The script ended while the message waited for its key.
-    EXPECT_EQ("Datei konnte nicht geoeffnet werden", dialog->zeile(21));
+    EXPECT_EQ("Datei konnte nicht geoeffnet werden (Verzeichnis fehlt)", dialog->zeile(21));
     EXPECT_EQ(140.0, z.ltex.breite);  // set back although the writing failed
 
     // After the key the path is asked again, and a good one is written.

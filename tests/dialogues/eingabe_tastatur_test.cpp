@@ -197,7 +197,7 @@ TEST_F(EingabeTastaturTest, NameThatCannotBeWrittenIsReportedAndAskedAgain)
 {
     z.dateir = "vorher.pld";
     eingabeMit(kDreiPunkte + "fehlt/x<ret><ret>");
-    const Bildschirm* meldung = bildMit(21, "Datei konnte nicht geoeffnet werden");
+    const Bildschirm* meldung = bildMit(21, "Datei konnte nicht geoeffnet werden (Verzeichnis fehlt)");
     ASSERT_NE(meldung, nullptr);
     EXPECT_EQ(text((*meldung)[22]), "nein = RETURN ; ja = Pfad eingeben:");
     EXPECT_EQ(z.dateir, "vorher.pld");

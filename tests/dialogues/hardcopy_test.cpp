@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -167,7 +168,7 @@ TEST_F(HardcopyTest, ScreensTheHeaderCannotCountAndUnopenablePrintersAreReported
         {639, 199, 2, "prn", passt},
         {319, 199, 3, "prn", passt},
         {767, 349, 4, "prn", passt},
-        {639, 349, 3, "fehlt/prn", "Drucker konnte nicht geoeffnet werden."},
+        {639, 349, 3, "fehlt/prn", "Drucker konnte nicht geoeffnet werden (Verzeichnis fehlt)."},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.meldung + " " + std::to_string(f.mode));
@@ -192,6 +193,22 @@ TEST_F(HardcopyTest, PrinterPathWithAnUmlautWritesTheUtf8NamedFile)
     EXPECT_EQ(dateiLesen("Drucker-Öl"), strom(bytes({27, 42, 33, 128, 2}), 44, 640, 3));
     EXPECT_FALSE(fs::exists("Drucker-\x99l"));
     EXPECT_EQ(bild.fe.bells(), 0);
+}
+
+// A symbolic link named "prn" is not followed: the printer data would overwrite its target.
+TEST_F(HardcopyTest, APrinterFileThatIsASymbolicLinkIsRefused)
+{
+    {
+        std::ofstream("andere.txt", std::ios::binary) << "wichtig";
+    }
+    fs::create_symlink("andere.txt", "prn");
+    Druckbild bild(bgi::kEga);
+    druck(bild.z, bild.p, 3);
+    EXPECT_EQ(dateiLesen("andere.txt"), "wichtig");
+    EXPECT_TRUE(fs::is_symlink("prn"));
+    const std::string meldung = "Drucker nicht geoeffnet: prn ist ein symbolischer Verweis.";
+    EXPECT_EQ(fromCp437(bild.p.text().row(1)).substr(1, meldung.size()), meldung);
+    EXPECT_EQ(bild.fe.bells(), 1);
 }
 
 TEST_F(HardcopyTest, MenuKeysGiveTheModesAndOtherKeysShowItAgain)

@@ -369,7 +369,7 @@ TEST_F(Konfiguration, AFailedSaveSaysSoAndKeepsTheOldFile)
     z.dateicfg = "fehlt/plotrin.cfg";
     EXPECT_FALSE(cfg_abspeichern(z, p));
     EXPECT_EQ(testing::promptText(p),
-              "Configuration konnte nicht gespeichert werden: fehlt/plotrin.cfg");
+              "Configuration nicht gespeichert (Verzeichnis fehlt): fehlt/plotrin.cfg");
     EXPECT_EQ(fe.delays(), std::vector<int>{2000});
     EXPECT_TRUE(fs::is_empty("."));
 
@@ -377,6 +377,15 @@ TEST_F(Konfiguration, AFailedSaveSaysSoAndKeepsTheOldFile)
     z.dateicfg = "plotrin.cfg";
     EXPECT_FALSE(cfg_abspeichern(z, p));
     EXPECT_TRUE(fs::is_directory("plotrin.cfg"));
+
+    // A write-protected configuration is refused and stays as it is.
+    testing::writeBytes("geschuetzt.cfg", "alt");
+    fs::permissions("geschuetzt.cfg", fs::perms::owner_read);
+    z.dateicfg = "geschuetzt.cfg";
+    EXPECT_FALSE(cfg_abspeichern(z, p));
+    EXPECT_EQ(testing::promptText(p), toCp437("Configuration nicht gespeichert "
+                                              "(Datei ist schreibgeschützt): geschuetzt.cfg"));
+    EXPECT_EQ(testing::readBytes("geschuetzt.cfg"), "alt");
 }
 
 TEST_F(Konfiguration, InitstringPutsTheConfiguredTextsInUse)

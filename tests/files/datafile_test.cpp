@@ -463,8 +463,9 @@ TEST_F(Datendatei, AFailedSaveSaysSoAndWritesNothing)
         std::string meldung;
     };
     const Fall faelle[] = {
-        {"", "Daten konnten nicht gespeichert werden: (kein Dateiname)"},
-        {"fehlt/messung.pld", "Daten konnten nicht gespeichert werden: fehlt/messung.pld"},
+        {"", "Daten nicht gespeichert (kein Dateiname)"},
+        {"fehlt/messung.pld",
+         "Daten nicht gespeichert (Verzeichnis fehlt): fehlt/messung.pld"},
     };
     for (const Fall& f : faelle) {
         testing::RecordingFrontend rf;
@@ -475,6 +476,21 @@ TEST_F(Datendatei, AFailedSaveSaysSoAndWritesNothing)
         EXPECT_EQ(promptText(pl), f.meldung);
         EXPECT_EQ(rf.delays(), std::vector<int>{2000});
         EXPECT_TRUE(fs::is_empty(".")) << f.dateir;
+    }
+
+    // A write-protected file is refused, though the directory would let it be replaced.
+    {
+        testing::RecordingFrontend rf;
+        Plattform pl{rf};
+        Zustand z = zustandMitSpeicher();
+        testing::writeBytes("messung.pld", "alt");
+        fs::permissions("messung.pld", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        z.dateir = "messung.pld";
+        EXPECT_FALSE(abspeichern(z, pl));
+        EXPECT_EQ(promptText(pl), toCp437("Daten nicht gespeichert (Datei ist "
+                                          "schreibgeschützt): messung.pld"));
+        EXPECT_EQ(testing::readBytes("messung.pld"), "alt");
+        fs::remove("messung.pld");
     }
 
     // A long name is cut at the frame.

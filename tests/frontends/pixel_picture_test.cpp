@@ -151,5 +151,26 @@ TEST(PixelPicture, FrameAreaFromTheTerminalsSize)
     }
 }
 
+// A terminal that reports 10000 x 9999 cells gets the picture of a sane size: for the pixel
+// protocols the largest 4:3 picture of 3840 x 2880 pixels (480 x 180 cells of 8 x 16), for
+// braille 640 x 240 cells.
+TEST(PixelPicture, AbsurdTerminalSizesAreBounded)
+{
+    Framebuffer vga = blankScreen();
+    setPixel(vga, 10, 20, 7);
+    struct Fall {
+        PixelProtocol protocol;
+        FrameArea grenze;
+    };
+    for (const Fall& f : {Fall{PixelProtocol::Kitty, {480, 180, 0, 0}},
+                          Fall{PixelProtocol::Sixel, {480, 180, 0, 0}},
+                          Fall{PixelProtocol::Braille, {640, 240, 0, 0}}}) {
+        EXPECT_EQ(encodeFrame(vga, f.protocol, {10000, 9999, 0, 0}), encodeFrame(vga, f.protocol, f.grenze));
+    }
+    // Reported pixels of absurd cells (100 x 200 pixels each) are bounded alike.
+    EXPECT_EQ(encodeFrame(vga, PixelProtocol::Kitty, {10000, 9999, 100, 200}),
+              encodeFrame(vga, PixelProtocol::Kitty, {480, 180, 8, 16}));
+}
+
 }  // namespace
 }  // namespace plotrin

@@ -185,6 +185,30 @@ TEST_F(WindowFrontendTest, ClosingTheWindowEndsTheInput)
     EXPECT_LT(SDL_GetTicks() - start, 4000u);
 }
 
+// The close button asks the program first (its end menu); a second close ends it.
+TEST_F(WindowFrontendTest, FirstCloseAsksTheProgramTheSecondEndsIt)
+{
+    Plattform p(*window_);
+    SDL_Event close{};
+    close.type = SDL_WINDOWEVENT;
+    close.window.event = SDL_WINDOWEVENT_CLOSE;
+    close.window.windowID = 1;
+    pushText("a");
+    SDL_PushEvent(&close);
+    EXPECT_EQ(p.getch(), 'a');  // the key typed before the close comes first
+    EXPECT_THROW(p.getch(), CloseRequested);
+    pushText("4");
+    EXPECT_EQ(p.getch(), '4');
+    SDL_PushEvent(&close);
+    try {
+        p.getch();
+        FAIL() << "no end of input";
+    } catch (const InputExhausted& e) {
+        EXPECT_STREQ(e.reason, "Fenster geschlossen");
+        EXPECT_TRUE(e.fromOutside);
+    }
+}
+
 TEST_F(WindowFrontendTest, BellFlashesTheScreenBriefly)
 {
     Plattform p(*window_);

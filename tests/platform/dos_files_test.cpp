@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/io_support.h"
+#include "platform/cp437.h"
 #include "platform/dos_files.h"
 
 namespace plotrin {
@@ -207,6 +208,115 @@ TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFile)
     EXPECT_FALSE(ok);
     EXPECT_EQ(readBytes("daten.pld"), "die alten Daten");
     EXPECT_EQ(entries(), std::vector<std::string>{"daten.pld"});
+}
+
+// Runs `write` under a file size limit of `limit` bytes (SIGXFSZ ignored, as the program does).
+template <typename Write>
+auto underSizeLimit(rlim_t limit, Write write)
+{
+    rlimit alt{};
+    EXPECT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
+    rlimit klein = alt;
+    klein.rlim_cur = limit;
+    auto* signalVorher = ::signal(SIGXFSZ, SIG_IGN);
+    EXPECT_EQ(::setrlimit(RLIMIT_FSIZE, &klein), 0);
+    const auto result = write();
+    ::setrlimit(RLIMIT_FSIZE, &alt);
+    ::signal(SIGXFSZ, signalVorher);
+    return result;
+}
+
+TEST(ReplaceFile, RefusalsNameTheirReasonAndChangeNothing)
+{
+    TempDir dir;
+    writeBytes("schreibgeschuetzt.pld", "alt");
+    ::chmod("schreibgeschuetzt.pld", 0444);
+    fs::create_symlink("fehlt.pld", "tot.pld");
+    fs::create_directory("ordner");
+    struct Fall {
+        const char* pfad;
+        WriteError fehler;
+        const char* text;  // UTF-8
+    };
+    const Fall faelle[] = {
+        {"schreibgeschuetzt.pld", WriteError::WriteProtected, "Datei ist schreibgeschützt"},
+        {"tot.pld", WriteError::BrokenLink, "Verweis ohne Ziel"},
+        {"fehlt/neu.pld", WriteError::NoDirectory, "Verzeichnis fehlt"},
+        {"ordner", WriteError::IsDirectory, "ist ein Verzeichnis"},
+        {"", WriteError::NoName, "kein Dateiname"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.pfad);
+        EXPECT_EQ(replaceFile(f.pfad, "neu"), f.fehler);
+        EXPECT_EQ(fromCp437(writeErrorText(f.fehler)), f.text);
+    }
+    EXPECT_EQ(readBytes("schreibgeschuetzt.pld"), "alt");
+    EXPECT_TRUE(fs::is_symlink("tot.pld"));
+    EXPECT_FALSE(fs::exists("fehlt.pld"));
+    EXPECT_EQ(entries(), (std::vector<std::string>{"ordner", "schreibgeschuetzt.pld", "tot.pld"}));
+
+    // Beyond the file size limit: "too large", the old file whole, no temporary file left.
+    writeBytes("daten.pld", "die alten Daten");
+    EXPECT_EQ(underSizeLimit(64, [] { return replaceFile("daten.pld", std::string(4096, 'x')); }),
+              WriteError::TooLarge);
+    EXPECT_EQ(fromCp437(writeErrorText(WriteError::TooLarge)), "Datei zu groß");
+    EXPECT_EQ(readBytes("daten.pld"), "die alten Daten");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"daten.pld", "ordner", "schreibgeschuetzt.pld", "tot.pld"}));
+}
+
+// A file with several names is rewritten in place: every name shows the new content, the
+// permissions stay; a failure half-way leaves the old content under every name.
+TEST(ReplaceFile, HardLinkedFileIsRewrittenInPlace)
+{
+    TempDir dir;
+    writeBytes("messung.pld", "die alten Daten");
+    ::chmod("messung.pld", 0640);
+    fs::create_hard_link("messung.pld", "zweiter_name.pld");
+    struct stat vorher {};
+    ASSERT_EQ(::stat("messung.pld", &vorher), 0);
+
+    ASSERT_EQ(replaceFile("messung.pld", "neu und viel laenger als vorher"), WriteError::None);
+    struct stat nachher {};
+    ASSERT_EQ(::stat("messung.pld", &nachher), 0);
+    EXPECT_EQ(nachher.st_ino, vorher.st_ino);
+    EXPECT_EQ(nachher.st_nlink, 2u);
+    EXPECT_EQ(nachher.st_mode & 0777, 0640u);
+    EXPECT_EQ(readBytes("zweiter_name.pld"), "neu und viel laenger als vorher");
+    ASSERT_EQ(replaceFile("zweiter_name.pld", "kurz"), WriteError::None);
+    EXPECT_EQ(readBytes("messung.pld"), "kurz");
+
+    EXPECT_EQ(underSizeLimit(64, [] { return replaceFile("messung.pld", std::string(4096, 'x')); }),
+              WriteError::TooLarge);
+    EXPECT_EQ(readBytes("messung.pld"), "kurz");
+    EXPECT_EQ(readBytes("zweiter_name.pld"), "kurz");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"messung.pld", "zweiter_name.pld"}));
+}
+
+TEST(CreateFileExclusively, NeverReplacesAName)
+{
+    TempDir dir;
+    writeBytes("da.save", "alt");
+    fs::create_symlink("ziel", "verweis.save");  // dangling: creating would write "ziel"
+    EXPECT_EQ(createFileExclusively("da.save", "neu"), WriteError::Exists);
+    EXPECT_EQ(createFileExclusively("verweis.save", "neu"), WriteError::Exists);
+    EXPECT_EQ(createFileExclusively("fehlt/neu.save", "neu"), WriteError::NoDirectory);
+    ASSERT_EQ(createFileExclusively("neu.save", "neu"), WriteError::None);
+    EXPECT_EQ(readBytes("da.save"), "alt");
+    EXPECT_EQ(readBytes("neu.save"), "neu");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"da.save", "neu.save", "verweis.save"}));
+}
+
+// The printer file is never reached through a symbolic link (it would overwrite its target).
+TEST(WritePrinterFile, RefusesASymbolicLink)
+{
+    TempDir dir;
+    writeBytes("andere.txt", "wichtig");
+    fs::create_symlink("andere.txt", "prn");
+    EXPECT_EQ(writePrinterFile("prn", "\x1b@"), WriteError::SymbolicLink);
+    EXPECT_EQ(readBytes("andere.txt"), "wichtig");
+    fs::remove("prn");
+    ASSERT_EQ(writePrinterFile("prn", "\x1b@"), WriteError::None);
+    EXPECT_EQ(readBytes("prn"), "\x1b@");
 }
 
 // Names on disk are UTF-8; the program names them, and gets them listed, in code page 437.

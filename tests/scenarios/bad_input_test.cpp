@@ -71,7 +71,7 @@ TEST(FalscheEingabe, RefusedFileIsNeverSavedOver)
         ASSERT_EQ(fe.zeilen.size(), 3u);
         EXPECT_EQ(fe.zeilen[0], f.meldung);
         EXPECT_EQ(fe.zeilen[1], "Datei nicht geladen: " + f.name);
-        EXPECT_EQ(fe.zeilen[2], "Daten konnten nicht gespeichert werden: (kein Dateiname)");
+        EXPECT_EQ(fe.zeilen[2], "Daten nicht gespeichert (kein Dateiname)");
         EXPECT_EQ(testing::TempWorkDir::read(f.name), f.bytes);
     }
 }
