@@ -59,7 +59,7 @@ void ausgabedatei(Zustand& z, Plattform& p)
             }
         }
         TexStream lat;
-        schreibeDokument(z, lat);
+        schreibeDokument(z, lat, name);
         if (!writeFileAtomically(name, lat.bytes())) {
             meldung(p, "Datei konnte nicht geoeffnet werden");
             continue;
