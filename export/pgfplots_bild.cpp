@@ -88,7 +88,7 @@ int optionen(const Richtung& r, TexStream& lat)
             texte += (i > 0 ? "," : "") + ("$" + skalenzahl(zahlen, i) + "$");
         }
         lat.printf("  %ctick={%s},\n", c, positionen.c_str());
-        lat.printf("  %cticklabels={%s},\n", c, texte.c_str());
+        lat.printf("  %cticklabels={%s}, scaled %c ticks=false,\n", c, texte.c_str(), c);
         exponent = zahlen.exponent;
     }
 

@@ -67,8 +67,8 @@ struct Achsenlage {
     double strichX, strichY;  // unit vector of a tick, into the picture
     const char* zahlAnker;    // anchor of a number node
     double zahlX, zahlY;      // place of the number at i = 0
-    const char* faktorAnker;  // the power of ten beside the last number
-    const char* faktorAn;
+    const char* faktorAnker;  // the power of ten: beside the last number of an X axis, in
+    std::string faktorAn;     // the row of the Y label for a Y axis
 };
 
 void striche(const Achsenlage& a, double abstand, int anzahl, double laenge, const char* breite,
@@ -133,8 +133,8 @@ void achse(const Achsenlage& a, const Bildgeometrie& g, TexStream& lat)
                    skalenzahl(zahlen, i).c_str());
     }
     if (zahlen.exponent != 0 && anzahl > 0) {
-        lat.printf("\\node[anchor=%s, inner sep=0pt] at (%s) {$\\cdot 10^{%d}$};\n",
-                   a.faktorAnker, a.faktorAn, zahlen.exponent);
+        lat.printf("\\node[anchor=%s, inner sep=0pt] at %s {$\\cdot 10^{%d}$};\n",
+                   a.faktorAnker, a.faktorAn.c_str(), zahlen.exponent);
     }
 }
 
@@ -160,19 +160,28 @@ void raster(const Latexdaten& ltex, const Bildgeometrie& g, TexStream& lat)
     }
 }
 
+// The Y label stands above the numbers of the top axis, when it has any.
+double beschriftungshoehe(const Latexdaten& ltex, const Bildgeometrie& g)
+{
+    const bool obenZahlen = ltex.oben.vorhanden == 1 && ltex.oben.zahlen == 1;
+    return obenZahlen ? g.Hi + g.my + 5.5 * g.t * 2 : g.Hi + g.my + 5.5 * g.t;
+}
+
 void achsen(const Zustand& z, const Bildgeometrie& g, TexStream& lat)
 {
     const Latexdaten& ltex = z.ltex;
     const double t = g.t;
+    const double hoehe = beschriftungshoehe(ltex, g);
+    const char* nebenZahl = "([xshift=1mm]plotrinzahl.east)";
     const Achsenlage lagen[] = {
         {"% Untere X-Achse\n", ltex.unten, g.mx, g.my, true, 0, 1, "center", g.mx, g.my - 5 * t,
-         "west", "[xshift=1mm]plotrinzahl.east"},
+         "west", nebenZahl},
         {"% Obere X-Achse\n", ltex.oben, g.mx, g.Hi + g.my, true, 0, -1, "center", g.mx,
-         g.Hi + g.my + 5 * t, "west", "[xshift=1mm]plotrinzahl.east"},
+         g.Hi + g.my + 5 * t, "west", nebenZahl},
         {"% Linke Y-Achse\n", ltex.links, g.mx, g.my, false, 1, 0, "east", g.mx - 2 * t, g.my,
-         "south east", "[yshift=1mm]plotrinzahl.north east"},
+         "east", tikzPunkt(g.mx - 2 * t, hoehe)},
         {"% Rechte Y-Achse\n", ltex.rechts, g.Wi + g.mx, g.my, false, -1, 0, "west",
-         g.Wi + g.mx + 2 * t, g.my, "south west", "[yshift=1mm]plotrinzahl.north west"},
+         g.Wi + g.mx + 2 * t, g.my, "west", tikzPunkt(g.Wi + g.mx + 2 * t, hoehe)},
     };
     for (const Achsenlage& a : lagen) {
         if (a.flags.vorhanden == 1) {
@@ -184,9 +193,6 @@ void achsen(const Zustand& z, const Bildgeometrie& g, TexStream& lat)
     lat.printf("%% Achsenbeschriftung\n");
     lat.printf("\\node[anchor=east, inner sep=0pt] at %s {%s};\n",
                tikzPunkt(g.Wi + g.mx, 5 * t).c_str(), texTextWoertlich(z.x.view()).c_str());
-    // Above the numbers of the top axis, when it has any.
-    const bool obenZahlen = ltex.oben.vorhanden == 1 && ltex.oben.zahlen == 1;
-    const double hoehe = obenZahlen ? g.Hi + g.my + 5.5 * t * 2 : g.Hi + g.my + 5.5 * t;
     lat.printf("\\node[anchor=west, inner sep=0pt] at %s {%s};\n",
                tikzPunkt(g.mx, hoehe).c_str(), texTextWoertlich(z.y.view()).c_str());
 }
