@@ -102,11 +102,7 @@ int marken(double n)
 
 void achse(const Achsenlage& a, const Bildgeometrie& g, TexStream& lat)
 {
-    const double laenge = a.waagerecht ? g.Wi : g.Hi;
-    const double u = a.waagerecht ? g.ux : g.uy;
-    const double n = a.waagerecht ? g.nx : g.ny;
-    const double s = a.waagerecht ? g.sx : g.sy;
-    const double w = a.waagerecht ? g.wx : g.wy;
+    const auto [laenge, u, n, s, w] = achsenmasse(g, a.waagerecht);
 
     lat.printf("%s", a.kommentar);
     const double endeX = a.waagerecht ? a.x0 + laenge : a.x0;

@@ -39,4 +39,17 @@ inline Zustand berechnetesBild(int16_t format)
     return z;
 }
 
+// Texts a user may type that TeX must survive: specials, umlauts, units, an empty legend;
+// and a curve without computed points.
+inline void boeseEingaben(Zustand& z)
+{
+    z.x = cp("Zeit in µs bei 20°C }{ \\end{document} %");
+    z.y = cp("Kosten in $ & 50% #1_a {b} ~ ^ \\");
+    z.b = cp("Größe über der Zeit {\\bf x} 100% \\");
+    z.d[0].legende = cp("Meßreihe ä");
+    z.d[1].legende = cp("");
+    z.d[2].legende = cp("a,b}] \\addplot");
+    z.d[2].kurvenpunkte = 0;
+}
+
 }  // namespace plotrin::testing

@@ -278,12 +278,7 @@ TEST(Latex2e, BoeseTexteLeereLegendeUndLeereKurve)
         for (const int lauffaehig : {0, 1}) {
             Zustand z = berechnetesBild(format);
             z.ltex.lauffaehig = static_cast<int16_t>(lauffaehig);
-            z.x = cp("}{ \\end{document} % µ°");
-            z.y = cp("$x^2$ & #1 ~ _ ß");
-            z.b = cp("Größe {\\bf über} 100% \\");
-            z.d[0].legende = cp("");
-            z.d[1].legende = cp("a,b}] \\addplot");
-            z.d[2].kurvenpunkte = 0;
+            boeseEingaben(z);
             const std::string datei = dokument(z);
             SCOPED_TRACE(datei);
             for (const char c : datei) {

@@ -62,12 +62,7 @@ TEST_P(Latex2eUebersetzen, OhneFehlerMitUmlautenUndSonderzeichen)
     z.ltex.rasterhor = z.ltex.rastervert = 1;
     z.ltex.oben.zahlen = 1;
     z.abgleichy = {0, 20000, 5};  // numbers with a power of ten
-    z.x = cp("Zeit in µs bei 20°C");
-    z.y = cp("Kosten in $ & 50% #1_a {b} ~ ^ \\");
-    z.b = cp("Größe über der Zeit");
-    z.d[0].legende = cp("Meßreihe ä");
-    z.d[1].legende = cp("");
-    z.d[2].kurvenpunkte = 0;
+    boeseEingaben(z);
     TexStream lat;
     const char* haupt = "haupt.tex";
     if (fall.lauffaehig) {
