@@ -1,7 +1,6 @@
 // Document frame of the TeX export: preamble, figure and picture environments, font sizes,
 // caption and end, in the section order of the four classic formats (5 and 6 have a frame of
-// their own); the elements come from the
-// LaTeX picture and PiCTeX writers.
+// their own); the elements come from the LaTeX picture and PiCTeX writers.
 #include "export/tex_dokument.h"
 
 #include "driver/state.h"
