@@ -42,10 +42,10 @@ std::string texDateiname(std::string_view pfad)
     return mitErweiterung(pfad, kErweiterung);
 }
 
-std::string texDatei(Zustand& z)
+std::string texDatei(Zustand& z, const std::string& ausgabename)
 {
     TexStream lat;
-    schreibeDokument(z, lat);
+    schreibeDokument(z, lat, ausgabename);
     return lat.bytes();
 }
 
@@ -70,7 +70,7 @@ void ausgabedatei(Zustand& z, Plattform& p)
                 continue;
             }
         }
-        if (const WriteError fehler = replaceFile(name, texDatei(z)); fehler != WriteError::None) {
+        if (const WriteError fehler = replaceFile(name, texDatei(z, name)); fehler != WriteError::None) {
             meldung(p, "Datei konnte nicht geoeffnet werden (" + writeErrorText(fehler) + ")");
             continue;
         }

@@ -24,6 +24,6 @@ void ausgabedatei(Zustand& z, Plattform& p);
 std::string texDateiname(std::string_view pfad);
 
 // The bytes of the TeX/LaTeX file that the file dialogue writes for the current picture.
-std::string texDatei(Zustand& z);
+std::string texDatei(Zustand& z, const std::string& ausgabename);
 
 }  // namespace plotrin

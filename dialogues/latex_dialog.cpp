@@ -204,6 +204,9 @@ constexpr const char* kFormatListe[] = {
     "4 = Eine Latex-Datei, in der die Kurve durch viele Punkte skiziert wird.",
 };
 constexpr int kFormatListeZeile = 13;
+// The two LaTeX2e formats share the free row below the list.
+constexpr const char* kNeueFormate =
+    "5 = Ein TikZ-Bild (LaTeX2e).           6 = Ein pgfplots-Diagramm (LaTeX2e).";
 
 void formatFrage(Latexdaten& l, const Eintrag& e, Plattform& p)
 {
@@ -212,11 +215,13 @@ void formatFrage(Latexdaten& l, const Eintrag& e, Plattform& p)
         p.gotoxy(kSpalte, zeile++);
         p.write(toCp437(text));
     }
+    p.gotoxy(kSpalte, zeile);
+    p.write(toCp437(kNeueFormate));
     p.gotoxy(kSpalte, e.frageZeile);
     p.write(toCp437(e.frageText));
     p.flushall();
     const int taste = p.getche();
-    if (taste >= '0' + kFormatPictex && taste <= '0' + kFormatPunkte) {
+    if (taste >= '0' + kFormatPictex && taste <= '0' + kFormatPgfplots) {
         l.format = static_cast<int16_t>(taste - '0');
     }
 }

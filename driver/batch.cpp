@@ -116,7 +116,10 @@ std::optional<BatchFehler> ausgaben(Zustand& z, Plattform& p, const BatchOptions
         // The export dialogue's settings as the options set them, the rest as configured.
         z.ltex.format = o.format.value_or(z.ltex.format);
         z.ltex.lauffaehig = o.lauffaehig.value_or(z.ltex.lauffaehig);
-        liste.push_back({o.output.value_or(texDateiname(datenpfad)), texDatei(z)});
+        const std::string name = o.output.value_or(texDateiname(datenpfad));
+        // The figure's label is made from the file name; standard output has none.
+        const std::string fuerLabel = name == kStandardausgabe ? texDateiname(datenpfad) : name;
+        liste.push_back({name, texDatei(z, fuerLabel)});
     }
     return std::nullopt;
 }

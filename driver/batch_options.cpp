@@ -19,6 +19,10 @@ constexpr FormatName kFormatNamen[] = {
     {"2", kFormatLatexPictex},
     {"3", kFormatEmlines},
     {"4", kFormatPunkte},
+    {"5", kFormatTikz},
+    {"6", kFormatPgfplots},
+    {"tikz", kFormatTikz},
+    {"pgfplots", kFormatPgfplots},
 };
 
 constexpr int kGroessterMassstab = 4;  // --scale=1..4

@@ -162,8 +162,10 @@ constexpr std::array kSeiten = {
         "geschrieben, mit <ESC> geht es ohne Ausgabe zurück zum Bild.",
         "Die Kurven werden so ausgegeben, wie sie berechnet sind; im Linear-Modus",
         "wird die aktuelle Kurve vorher neu berechnet.",
-        "Es gibt vier Formate: PiCTeX, PiCTeX mit Latex-Bild, Latex-Bild mit",
-        "\\emline-Linien und Latex-Bild mit Punkten.",
+        "Es gibt sechs Formate: PiCTeX, PiCTeX mit Latex-Bild, Latex-Bild mit",
+        "\\emline-Linien, Latex-Bild mit Punkten, TikZ-Bild (5) und",
+        "pgfplots-Diagramm (6). Die Formate 5 und 6 sind LaTeX2e-Dateien; ihre",
+        "Abbildung trägt das \\label fig:NAME nach dem Namen der Ausgabedatei.",
     }},
     // --- n --------------------------------------------------------------------------------
     Hilfeseite{{'n'}, {

@@ -26,11 +26,7 @@ struct Achsenlage {
 
 void latexAchse(const Achsenlage& a, const Bildgeometrie& g, TexStream& lat)
 {
-    const double laenge = a.waagerecht ? g.Wi : g.Hi;
-    const double u = a.waagerecht ? g.ux : g.uy;
-    const double n = a.waagerecht ? g.nx : g.ny;
-    const double s = a.waagerecht ? g.sx : g.sy;
-    const double w = a.waagerecht ? g.wx : g.wy;
+    const auto [laenge, u, n, s, w] = achsenmasse(g, a.waagerecht);
 
     lat.printf("%s", a.kommentar);
     lat.printf("\\thicklines\n");

@@ -1,9 +1,10 @@
 // Document frame of the TeX export: preamble, figure and picture environments, font sizes,
-// caption and end, in the section order of the four formats; the elements come from the
-// LaTeX picture and PiCTeX writers.
+// caption and end, in the section order of the four classic formats (5 and 6 have a frame of
+// their own); the elements come from the LaTeX picture and PiCTeX writers.
 #include "export/tex_dokument.h"
 
 #include "model/state.h"
+#include "export/latex2e_dokument.h"
 #include "export/latex_bild.h"
 #include "export/pictex_bild.h"
 #include "export/tex_geometrie.h"
@@ -73,10 +74,14 @@ void latexPraeambel(int16_t format, TexStream& lat)
 
 }  // namespace
 
-void schreibeDokument(Zustand& z, TexStream& lat)
+void schreibeDokument(Zustand& z, TexStream& lat, std::string_view ausgabe)
 {
     const Latexdaten& ltex = z.ltex;
     const int16_t format = ltex.format;
+    if (format == kFormatTikz || format == kFormatPgfplots) {
+        schreibeLatex2eDokument(z, ausgabe, lat);
+        return;
+    }
     const bool lauffaehig = ltex.lauffaehig == 1;
     const bool nurPictex = format == kFormatPictex;
     const bool latexBild =

@@ -75,6 +75,14 @@ Bildgeometrie bildgeometrie(double W, double H, const std::array<double, 3>& abg
     return g;
 }
 
+Achsenmasse achsenmasse(const Bildgeometrie& g, bool waagerecht)
+{
+    if (waagerecht) {
+        return {g.Wi, g.ux, g.nx, g.sx, g.wx};
+    }
+    return {g.Hi, g.uy, g.ny, g.sy, g.wy};
+}
+
 Bildpunkt bildpunkt(const Bildgeometrie& g, double x, double y, double ox, double oy)
 {
     return {(x - g.sx) / (g.wx / g.ux) + ox, (y - g.sy) / (g.wy / g.uy) + oy};

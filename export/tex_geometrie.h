@@ -18,6 +18,14 @@ struct Bildgeometrie {
     double plotX = 0.0, plotY = 0.0;      // PiCTeX plot area, from 0 to these
 };
 
+// What an X axis (waagerecht) or a Y axis takes from the geometry.
+struct Achsenmasse {
+    double laenge;  // Wi or Hi
+    double u;       // distance of two big ticks
+    double n, s, w; // steps, start, step of its scale
+};
+Achsenmasse achsenmasse(const Bildgeometrie& g, bool waagerecht);
+
 // The geometry of a W x H picture with the given axis scales (start, step, steps).
 Bildgeometrie bildgeometrie(double W, double H, const std::array<double, 3>& abgleichx,
                             const std::array<double, 3>& abgleichy);

@@ -60,7 +60,48 @@ constexpr std::array<const char*, 128> formTabelle()
 
 constexpr std::array<const char*, 128> kTabelle = formTabelle();
 
+// The TeX special characters and how a text prints each of them; < > | too, which the
+// classic text font encoding would print as other glyphs.
+constexpr Form kSonderzeichen[] = {
+    {'#', "\\#"},  {'$', "\\$"},  {'%', "\\%"},  {'&', "\\&"},  {'_', "\\_"},
+    {'{', "\\{"},  {'}', "\\}"},  {'~', "\\~{}"}, {'^', "\\^{}"},
+    {'\\', "\\textbackslash{}"}, {'<', "\\textless{}"}, {'>', "\\textgreater{}"},
+    {'|', "\\textbar{}"},
+};
+
+constexpr unsigned char kErstesDruckbares = 0x20;
+constexpr unsigned char kLoeschzeichen = 0x7F;
+
 }  // namespace
+
+std::string texTextWoertlich(std::string_view cp437)
+{
+    std::string tex;
+    tex.reserve(cp437.size());
+    for (const char c : cp437) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= kErsterNichtAscii) {
+            tex += texText(std::string_view(&c, 1));
+            continue;
+        }
+        if (byte < kErstesDruckbares || byte == kLoeschzeichen) {
+            tex += ' ';
+            continue;
+        }
+        const char* form = nullptr;
+        for (const Form& f : kSonderzeichen) {
+            if (f.byte == byte) {
+                form = f.tex;
+            }
+        }
+        if (form != nullptr) {
+            tex += form;
+        } else {
+            tex += c;
+        }
+    }
+    return tex;
+}
 
 std::string texText(std::string_view cp437)
 {

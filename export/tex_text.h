@@ -12,4 +12,9 @@ namespace plotrin {
 // works inside $...$; a byte without a TeX form (box drawing, shades) becomes '?'.
 std::string texText(std::string_view cp437);
 
+// The same, for texts that are printed as typed: the TeX special characters (# $ % & _ { } ~ ^
+// and the backslash) are escaped too, and control characters become blanks, so that no text
+// stops TeX. The result is pure ASCII.
+std::string texTextWoertlich(std::string_view cp437);
+
 }  // namespace plotrin

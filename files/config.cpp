@@ -281,7 +281,7 @@ FileTextDecoding cfg_lesen(Zustand& z, std::string bytes)
         z.ltex.legendenpos = 0;
     }
     // An output format the writer does not know falls back to the default format.
-    if (z.ltex.format < kFormatPictex || z.ltex.format > kFormatPunkte) {
+    if (z.ltex.format < kFormatPictex || z.ltex.format > kFormatPgfplots) {
         z.ltex.format = kFormatEmlines;
     }
     return kodierung;

@@ -51,7 +51,7 @@ constexpr int kExitNoWindow = 69;
 // The short form, shown with every usage error.
 constexpr char kAufruf[] =
     "Aufruf: plotrin [--grafik=sixel|kitty|braille] [--fenster] [--config=DATEI] [datei]\n"
-    "        plotrin --export [--format=1..4] [--complete|--fragment] [-o AUS.tex]\n"
+    "        plotrin --export [--format=1..6|tikz|pgfplots] [--complete|--fragment] [-o AUS.tex]\n"
     "                [--config=DATEI] datei...\n"
     "        plotrin --png=BILD.png [--scale=1..4] [--hardcopy=DATEI.prn [--mode=1..4]]\n"
     "                [--export ...] [--config=DATEI] datei\n"
@@ -70,7 +70,7 @@ constexpr char kHilfe[] =
     "Stapelbetrieb: nichts wird gezeichnet oder gefragt, keine Konfiguration geschrieben.\n"
     "  --export          jede Datendatei als TeX/LaTeX-Datei schreiben, Byte für Byte wie\n"
     "                    \"l\" und RETURN im Editor; Name: der Datendatei mit \".tex\"\n"
-    "  --format=N        Format 1 bis 4 statt des konfigurierten\n"
+    "  --format=N        Format 1 bis 6 (5 = tikz, 6 = pgfplots) statt des konfigurierten\n"
     "  --complete        vollständiges (lauffähiges) Dokument\n"
     "  --fragment        nur das Bild, zum Einbinden in ein Dokument\n"
     "  -o AUS.tex        Name der TeX-Datei (nur mit einer Datendatei); - = Standardausgabe\n"

@@ -93,6 +93,8 @@ inline constexpr int16_t kFormatPictex = 1;
 inline constexpr int16_t kFormatLatexPictex = 2;
 inline constexpr int16_t kFormatEmlines = 3;
 inline constexpr int16_t kFormatPunkte = 4;
+inline constexpr int16_t kFormatTikz = 5;       // a TikZ picture in LaTeX2e
+inline constexpr int16_t kFormatPgfplots = 6;   // a pgfplots axis in LaTeX2e
 
 // Graphics system state as the device layer keeps it.
 struct Grafikdaten {

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "compute/skalenzahlen.h"
 #include "model/state.h"
 #include "picture/axis_layout.h"
 #include "picture/bild.h"
@@ -24,36 +25,9 @@ constexpr int16_t kVerschiebungssatzX = 0;
 constexpr double kBeschriftungsabstandLinks = 15.0;   // mm, label of the left Y axis
 constexpr double kBeschriftungsabstandRechts = 20.0;  // mm, label of the right Y axis
 
-// Numbers are printed as they are while |start| + steps x step lies in this range.
-constexpr double kKleinsterBetrag = 0.001;
-constexpr double kGroessterBetrag = 10000.0;
-constexpr double kZiel = 10.0;  // large numbers are divided down to this
-constexpr double kZehn = 10.0;
-
-// Lifts values such as 0.3 - 1e-17 over the rounding edge of their printed form.
-constexpr double kRundungszugabe = 1e-10;
 // Tolerances of the tick loop against a step count that is not quite whole.
 constexpr double kLetzterStrich = 0.1;
 constexpr double kLetztesSegment = 0.9;
-
-int nachkommastellen(double step)
-{
-    const double stellen = -std::floor(std::log10(step + kRundungszugabe));
-    if (!(stellen > 0)) {
-        return 0;  // also for a step that gives no logarithm
-    }
-    if (stellen >= kMaxNachkommastellen) {
-        return kMaxNachkommastellen;
-    }
-    return static_cast<int>(stellen);
-}
-
-std::string zahltext(double wert, int stellen)
-{
-    char puffer[512];  // room for the widest double printed with kMaxNachkommastellen
-    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, wert);
-    return puffer;
-}
 
 }  // namespace
 
@@ -67,28 +41,8 @@ std::vector<Achsenelement> achsenaufbau(double chhe, double chwe, double x0, dou
     }
 
     const double dx = length / steps;
-    int n = 0;
-    const auto betrag = [&] { return std::fabs(start) + steps * step; };
-    double m = betrag();
-    // Only a positive, finite magnitude can be brought into range; anything else would loop.
-    if (m > 0 && std::isfinite(m)) {
-        if (m < kKleinsterBetrag) {
-            while (m < 1) {
-                start *= kZehn;
-                step *= kZehn;
-                --n;
-                m = betrag();
-            }
-        } else if (m > kGroessterBetrag) {
-            while (m > kZiel) {
-                start /= kZehn;
-                step /= kZehn;
-                ++n;
-                m = betrag();
-            }
-        }
-    }
-    const int stellen = nachkommastellen(step);
+    const Skalenzahlen zahlen = skalenzahlen(start, step, steps);
+    const int n = zahlen.exponent;
 
     Textverschiebung v = shifts == kVerschiebungssatzX ? kVerschiebungX : kVerschiebungY;
     v.strich *= chhe;
@@ -118,9 +72,8 @@ std::vector<Achsenelement> achsenaufbau(double chhe, double chwe, double x0, dou
     }
     elemente.emplace_back(Textausrichtung{bgi::kLeftText, bgi::kTopText});
 
-    start += kRundungszugabe;
     for (int i = 0; i <= kMaxAchsenstriche && i < steps + kLetzterStrich; ++i) {
-        const std::string text = zahltext(i * step + start, stellen);
+        const std::string text = skalenzahl(zahlen, i);
         const double halbeTextlaenge = static_cast<double>(text.size()) * chwe / 2;
         const double pos = (side == kAchseX ? x0 : y0) + i * dx;
         const bool segment = i < steps - kLetztesSegment;

@@ -36,8 +36,6 @@ inline constexpr int16_t kAchseX = 0;       // below the picture
 inline constexpr int16_t kAchseLinks = 1;   // left Y axis
 inline constexpr int16_t kAchseRechts = 2;  // right Y axis
 
-// Scale numbers carry at most this many decimals, however small the step.
-inline constexpr int kMaxNachkommastellen = 9;
 // An axis never gets more ticks than this (more could not be told apart on any screen).
 inline constexpr int kMaxAchsenstriche = 1000;
 

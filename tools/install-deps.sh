@@ -5,7 +5,7 @@ set -eu
 need="g++ cmake pkg-config make libpng-dev libsixel-dev libsdl2-dev"
 if [ "${1:-run}" = test ]; then
     need="$need libgtest-dev libgmock-dev libbenchmark-dev libgsl-dev texlive-latex-base \
-texlive-latex-recommended texlive-pictures texlive-lang-german poppler-utils"
+texlive-latex-recommended texlive-pictures texlive-luatex texlive-lang-german poppler-utils"
 fi
 if [ "${1:-run}" = fuzz ]; then
     need="$need clang libclang-rt-14-dev"  # libFuzzer and the sanitizers' runtime

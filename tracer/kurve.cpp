@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "model/state.h"
@@ -287,6 +288,35 @@ private:
     bool offen_ = false;
 };
 
+// Runs as polylines: a run starts at a free first point or at a gap's exit point.
+class Stueckspur {
+public:
+    void beginn(Punkt p0, bool frei)
+    {
+        if (frei) {
+            stuecke_.push_back({{p0.X, p0.Y}});
+        }
+    }
+    void weiter(int, Punkt von, Punkt bis)
+    {
+        if (stuecke_.empty()) {
+            stuecke_.push_back({{von.X, von.Y}});
+        }
+        stuecke_.back().push_back({bis.X, bis.Y});
+    }
+    void neu(Punkt von, Punkt bis, bool) { stuecke_.push_back({{von.X, von.Y}, {bis.X, bis.Y}}); }
+    void uebergehen(Punkt) {}
+
+    std::vector<std::vector<Spurpunkt>> stuecke() &&
+    {
+        std::erase_if(stuecke_, [](const auto& s) { return s.size() < 2; });
+        return std::move(stuecke_);
+    }
+
+private:
+    std::vector<std::vector<Spurpunkt>> stuecke_;
+};
+
 // The gap-cutting loop shared by all output kinds.
 template <class Spur>
 void verfolge(const Abbildung& abb, const Messpunkte& mess, const double* xw, const double* yw,
@@ -392,6 +422,18 @@ bool verbkurve(const Zustand& z, Plattform* screen, TexStream* lat, const double
     default:
         return false;
     }
+}
+
+std::vector<std::vector<Spurpunkt>> kurvenstuecke(const Zustand& z, const double* xw,
+                                                  const double* yw, int16_t count, int16_t k,
+                                                  double X0, double Y0, double LX, double LY,
+                                                  double gap)
+{
+    const Abbildung abb(z, X0, Y0, LX, LY);
+    const Messpunkte mess(z, k, abb, gap);
+    Stueckspur spur;
+    verfolge(abb, mess, xw, yw, count, gap, spur);
+    return std::move(spur).stuecke();
 }
 
 }  // namespace plotrin

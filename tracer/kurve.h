@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace plotrin {
 
@@ -27,5 +28,18 @@ void lines(const Zustand& z, Plattform& p, const double* xw, const double* yw, i
 bool verbkurve(const Zustand& z, Plattform* screen, TexStream* lat, const double* xw,
                const double* yw, int16_t count, int16_t k, double X0, double Y0, double LX,
                double LY, int16_t art, double gap);
+
+// A point of a trace in output units.
+struct Spurpunkt {
+    double X;
+    double Y;
+};
+
+// The trace of verbkurve as polylines, one for each run of the curve between two gaps, for
+// writers that draw a whole run with one command; runs of fewer than two points are left out.
+std::vector<std::vector<Spurpunkt>> kurvenstuecke(const Zustand& z, const double* xw,
+                                                  const double* yw, int16_t count, int16_t k,
+                                                  double X0, double Y0, double LX, double LY,
+                                                  double gap);
 
 }  // namespace plotrin

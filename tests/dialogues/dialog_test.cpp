@@ -6,6 +6,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/frame.h"
@@ -145,8 +146,8 @@ TEST(LatexDialog, LangeZahlenzeileBehaeltNeunzehnZeichen)
 TEST(LatexDialog, FormatUndLauffaehigkeit)
 {
     Zustand z = exportZustand();
-    // Format: '5' leaves it, '2' sets it; lauffähig: '0'.
-    Dialog d("2" "15" "12" "20" "<esc><esc>");
+    // Format: '7' leaves it, '2' sets it; lauffähig: '0'.
+    Dialog d("2" "17" "12" "20" "<esc><esc>");
     EXPECT_EQ(kEsc, d.run(z));
     EXPECT_EQ(kFormatLatexPictex, z.ltex.format);
     EXPECT_EQ(0, z.ltex.lauffaehig);
@@ -160,9 +161,23 @@ TEST(LatexDialog, FormatUndLauffaehigkeit)
     EXPECT_EQ("1 = Eine Tex- oder Latex-Datei, die nur mit der PICTEX-Umgebung läuft.", liste[13]);
     EXPECT_EQ("4 = Eine Latex-Datei, in der die Kurve durch viele Punkte skiziert wird.",
               liste[16]);
+    EXPECT_EQ("5 = Ein TikZ-Bild (LaTeX2e).           6 = Ein pgfplots-Diagramm (LaTeX2e).",
+              liste[17]);
     EXPECT_EQ("Welche Latex-Datei wollen Sie erzeugen?", liste[18]);
     EXPECT_EQ("1.) Das Format des Tex- oder Latex-Bildes: 3", d.aufnahmen[3].zeilen[9]);
     EXPECT_EQ("Lauffähige Datei (0/1)?", d.aufnahmen[6].zeilen[13]);
+}
+
+TEST(LatexDialog, DieLatex2eFormateMitFuenfUndSechs)
+{
+    for (const auto& [tasten, format] : {std::pair{"15", kFormatTikz}, std::pair{"16", kFormatPgfplots}}) {
+        Zustand z = exportZustand();
+        Dialog d(std::string("2") + tasten + "<esc><esc>");
+        EXPECT_EQ(kEsc, d.run(z));
+        EXPECT_EQ(format, z.ltex.format) << tasten;
+        EXPECT_EQ(std::string("1.) Das Format des Tex- oder Latex-Bildes: ") + tasten[1],
+                  d.aufnahmen[3].zeilen[9]);
+    }
 }
 
 TEST(LatexDialog, MesspunkteKurvenUndRaster)

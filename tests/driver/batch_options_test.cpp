@@ -54,9 +54,12 @@ TEST(BatchOptions, ValuesAreRead)
     EXPECT_EQ(g.rest, (std::vector<std::string>{"a.pld", "--fenster"}));
 
     EXPECT_EQ(lesen({"--fragment", "--complete"}).o.lauffaehig, 1) << "the last one holds";
-    for (const char* f : {"--format=1", "--format=2", "--format=3", "--format=4"}) {
+    for (const char* f : {"--format=1", "--format=2", "--format=3", "--format=4", "--format=5",
+                          "--format=6"}) {
         EXPECT_EQ(lesen({f}).o.format, f[9] - '0') << f;
     }
+    EXPECT_EQ(lesen({"--format=tikz"}).o.format, kFormatTikz);
+    EXPECT_EQ(lesen({"--format=pgfplots"}).o.format, kFormatPgfplots);
 }
 
 TEST(BatchOptions, BadValuesAreRefused)
@@ -66,9 +69,10 @@ TEST(BatchOptions, BadValuesAreRefused)
         const char* fehler;
     };
     for (const Fall& f : {
-             Fall{{"--format=5"}, "Unbekanntes Format: 5 (erlaubt: 1, 2, 3, 4)"},
-             Fall{{"--format="}, "Unbekanntes Format:  (erlaubt: 1, 2, 3, 4)"},
-             Fall{{"--format=3x"}, "Unbekanntes Format: 3x (erlaubt: 1, 2, 3, 4)"},
+             Fall{{"--format=7"}, "Unbekanntes Format: 7 (erlaubt: 1, 2, 3, 4, 5, 6, tikz, pgfplots)"},
+             Fall{{"--format=TikZ"}, "Unbekanntes Format: TikZ (erlaubt: 1, 2, 3, 4, 5, 6, tikz, pgfplots)"},
+             Fall{{"--format="}, "Unbekanntes Format:  (erlaubt: 1, 2, 3, 4, 5, 6, tikz, pgfplots)"},
+             Fall{{"--format=3x"}, "Unbekanntes Format: 3x (erlaubt: 1, 2, 3, 4, 5, 6, tikz, pgfplots)"},
              Fall{{"--scale=0"}, "Unbekannter Maßstab: 0 (erlaubt: 1 bis 4)"},
              Fall{{"--scale=5"}, "Unbekannter Maßstab: 5 (erlaubt: 1 bis 4)"},
              Fall{{"--mode=2.5"}, "Unbekannter Druckmodus: 2.5 (erlaubt: 1 bis 4)"},

@@ -116,7 +116,7 @@ std::vector<Seite> seiten()
         {{"f", "F"}, 12, {}, "Mit <f> wird ein Menue aufgerufen, mit dem man den Filterungsfaktor"},
         {{"g", "G"}, 9, {}, "Mit <g> wird die Kurve wieder durch die Original-Punkte, die am Anfang"},
         {{"k", "K"}, 14, {}, "Mit <k> wird die Darstellung der aktuellen Kurve eingestellt."},
-        {{"l", "L"}, 14, {}, "Mit <l> wird ein Menue aufgerufen, in dem man die Form der Tex- oder "},
+        {{"l", "L"}, 16, {}, "Mit <l> wird ein Menue aufgerufen, in dem man die Form der Tex- oder "},
         {{"n", "N"}, 7, {}, "Mit <n> wird einfach ein neues Bild aufgebaut, was beim Anpassen einer"},
         {{"o", "O"}, 18, {8}, "Mit <o> wird ein Menue aufgerufen, indem allgemeine Optionen, die für"},
         {{"s", "S"}, 17, {8, 10, 13},

@@ -171,7 +171,7 @@ TEST_F(Konfiguration, LegendPositionOutsideTheCornersMeansNone)
 TEST_F(Konfiguration, UnknownOutputFormatFallsBackToTheDefault)
 {
     for (const auto& [wert, erwartet] : std::vector<std::pair<std::string, int>>{
-             {"0", 3}, {"5", 3}, {"-2", 3}, {"1", 1}, {"4", 4}}) {
+             {"0", 3}, {"7", 3}, {"-2", 3}, {"1", 1}, {"4", 4}, {"5", 5}, {"6", 6}}) {
         std::vector<std::string> zeilen = splitLines(standardDatei());
         std::size_t formatzeile = 0;
         for (std::size_t i = 0; i < zeilen.size(); ++i) {
