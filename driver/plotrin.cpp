@@ -12,7 +12,7 @@
 #include "editor/veraend.h"
 #include "graphics/graphik.h"
 #include "io/config.h"
-#include "io/datafile.h"
+#include "io/datenquelle.h"
 #include "io/dialogs.h"
 #include "platform/key.h"
 #include "platform/plattform.h"
@@ -79,7 +79,7 @@ int endwahl(Zustand& z, Plattform& p)
             continue;
         }
         const bool speichern = wahl == kNeuMitSpeichern || wahl == kEndeMitSpeichern;
-        if (speichern && !abspeichern(z, p)) {
+        if (speichern && !datenspeichern(z, p)) {
             continue;
         }
         return wahl;

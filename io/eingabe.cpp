@@ -5,7 +5,7 @@
 
 #include "driver/frame.h"
 #include "driver/state.h"
-#include "io/datafile.h"
+#include "io/datenquelle.h"
 #include "io/dialogs.h"
 #include "io/eingabe_schritte.h"
 #include "platform/dos_files.h"
@@ -54,7 +54,7 @@ Laden dateiLaden(Zustand& z, Plattform& p, const std::string& pfad)
     if (!bytes) {
         return Laden::NichtGeoeffnet;
     }
-    return einlesen(z, p, *bytes) ? Laden::Angenommen : Laden::Abgelehnt;
+    return dateneinlesen(z, p, pfad, *bytes) ? Laden::Angenommen : Laden::Abgelehnt;
 }
 
 void eingabe(Zustand& z, Plattform& p, bool startdatei)

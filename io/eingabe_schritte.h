@@ -18,7 +18,7 @@ inline constexpr const char* kDatenErweiterung = ".pld";
 
 enum class Laden { Angenommen, Abgelehnt, NichtGeoeffnet };
 
-// Reads the data file at `pfad` into the curve store with einlesen.
+// Reads the data file at `pfad` (a .pld or a column file) into the curve store.
 Laden dateiLaden(Zustand& z, Plattform& p, const std::string& pfad);
 
 // The path prompt with the listing after a failed open; true once a file was loaded and its

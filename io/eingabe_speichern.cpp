@@ -47,6 +47,7 @@ void speicherfrage(Zustand& z, Plattform& p)
             continue;
         }
         z.dateir = name;
+        z.ueberschreibenFragen = false;
         return;
     }
 }

@@ -21,6 +21,8 @@ public:
     bool literal(char c);
     // A blank in the format: passes over any blanks.
     void skipBlanks();
+    // Whether everything of the line has been read.
+    bool atEnd() const { return pos_ == line_.size(); }
 
 private:
     // Length of the number's text at the position: the longest prefix of at most `width`
