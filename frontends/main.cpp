@@ -35,8 +35,8 @@ constexpr int kExitUsage = 64;
 constexpr char kUsage[] =
     "Aufruf: plotrin [--grafik=sixel|kitty|braille] [--fenster] [--help] [datei]\n"
     "\n"
-    "  datei            Messdatendatei, die sofort geladen wird (ohne Punkt im Namen\n"
-    "                   wird \".pld\" angehängt)\n"
+    "  datei            Messdatendatei (.pld) oder Spaltendatei (CSV u. a.), die sofort\n"
+    "                   geladen wird (ohne Punkt im Namen wird \".pld\" angehängt)\n"
     "  --grafik=ART     Darstellung des Grafikbildschirms im Terminal erzwingen\n"
     "  --fenster        in einem eigenen Fenster statt im Terminal laufen\n"
     "  --help           diese Hilfe zeigen\n"
