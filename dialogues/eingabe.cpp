@@ -6,6 +6,7 @@
 #include "model/frame.h"
 #include "model/state.h"
 #include "files/datafile.h"
+#include "files/datenquelle.h"
 #include "model/dateimeldung.h"
 #include "dialogues/dialogs.h"
 #include "dialogues/eingabe_schritte.h"
@@ -82,7 +83,7 @@ Laden dateiLaden(Zustand& z, Plattform& p, const std::string& pfad)
     if (gelesen.refusal) {
         lesefehlerMeldung(p, *gelesen.refusal, pfad);
     }
-    if (!gelesen.refusal && einlesen(z, p, std::move(gelesen.bytes))) {
+    if (!gelesen.refusal && dateneinlesen(z, p, pfad, std::move(gelesen.bytes))) {
         z.gesicherteDaten = datendatei(z);
         return Laden::Angenommen;
     }

@@ -1,6 +1,8 @@
 // The listing of the data files of a directory: four columns of seven names a page, with the
-// question for the next page.
+// question for the next page. The .pld files come first, then the files that may be column
+// files (*.csv, *.dat, *.txt), which the data input reads as well.
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +26,7 @@ constexpr int kSpaltenbreite = 17;
 constexpr std::size_t kNamenbreite = kSpaltenbreite - 1;  // one blank before the next column
 constexpr int kFragezeile = 19;
 constexpr std::size_t kCwdPuffer = 20;
+constexpr std::array<const char*, 3> kSpaltenMuster = {"*.csv", "*.dat", "*.txt"};
 
 // The name part of a long Linux name is cut so that the entry stays inside its column with
 // its extension still shown.
@@ -36,6 +39,20 @@ void listeneintrag(Plattform& p, const std::string& datei)
         name.resize(kNamenbreite - std::min(erweiterung.size(), kNamenbreite));
     }
     p.printf("%-8s%3s", name.c_str(), erweiterung.c_str());
+}
+
+// The .pld files of the directory, then its possible column files, each group by name.
+std::vector<std::string> datenDateien(const std::string& verzeichnis)
+{
+    std::vector<std::string> dateien = findFiles(verzeichnis, kDatenMuster);
+    std::vector<std::string> spalten;
+    for (const char* muster : kSpaltenMuster) {
+        const std::vector<std::string> treffer = findFiles(verzeichnis, muster);
+        spalten.insert(spalten.end(), treffer.begin(), treffer.end());
+    }
+    std::sort(spalten.begin(), spalten.end());
+    dateien.insert(dateien.end(), spalten.begin(), spalten.end());
+    return dateien;
 }
 
 // True when the next page is wanted, false to go back to the path prompt.
@@ -66,7 +83,7 @@ void verzeichnisliste(Plattform& p, const std::string& pfad)
     const std::string verzeichnis = mitVerzeichnis ? pfad.substr(0, schraegstrich + 1) : "";
 
     p.gotoxy(kTextSpalte, kSuchzeile);
-    const std::vector<std::string> treffer = findFiles(verzeichnis, kDatenMuster);
+    const std::vector<std::string> treffer = datenDateien(verzeichnis);
     if (treffer.empty()) {
         std::string ort = verzeichnis;
         if (!mitVerzeichnis) {

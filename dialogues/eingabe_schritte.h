@@ -20,7 +20,7 @@ inline constexpr const char* kDatenErweiterung = ".pld";
 
 enum class Laden { Angenommen, Abgelehnt, NichtGeoeffnet };
 
-// Reads the data file at `pfad` into the curve store with einlesen. A file that is not there
+// Reads the data file at `pfad` (a .pld or a column file) into the curve store. A file that is not there
 // or cannot be opened is NichtGeoeffnet; a directory, a device or FIFO, a file larger than a
 // data file can be, and a file einlesen refuses are Abgelehnt, with their message shown and
 // dateir emptied, so no later save writes over them.

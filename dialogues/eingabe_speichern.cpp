@@ -49,6 +49,7 @@ void speicherfrage(Zustand& z, Plattform& p)
         }
         z.dateir = name;
         z.gesicherteDaten = datendatei(z);
+        z.ueberschreibenFragen = false;
         return;
     }
 }

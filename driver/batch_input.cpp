@@ -9,7 +9,7 @@
 #include "model/state.h"
 #include "editor/editorzustand.h"
 #include "files/config.h"
-#include "files/datafile.h"
+#include "files/datenquelle.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 
@@ -82,7 +82,7 @@ std::optional<BatchFehler> datenLaden(Zustand& z, const std::string& pfad)
     if (datei.problem != ReadProblem::none) {
         return BatchFehler{kExitNichtLesbar, pfad + ": " + lesefehlerText(datei)};
     }
-    if (const auto ablehnung = einlesenStill(z, datei.bytes)) {
+    if (const auto ablehnung = dateneinlesenStill(z, pfad, datei.bytes)) {
         return BatchFehler{kExitKeineDatendatei, pfad + ": " + fromCp437(*ablehnung)};
     }
     if (kurvenanzahl(z) == 0) {

@@ -14,6 +14,7 @@
 #include "files/config.h"
 #include "files/datafile.h"
 #include "dialogues/dialogs.h"
+#include "dialogues/datenspeichern.h"
 #include "platform/key.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
@@ -84,7 +85,7 @@ int endwahl(Zustand& z, Plattform& p)
             continue;
         }
         const bool speichern = wahl == kNeuMitSpeichern || wahl == kEndeMitSpeichern;
-        if (speichern && !abspeichern(z, p)) {
+        if (speichern && !datenspeichern(z, p)) {
             continue;
         }
         // Saved, or given up on purpose: nothing left for an emergency copy.

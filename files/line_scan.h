@@ -23,6 +23,8 @@ public:
     void skipBlanks();
     // Whether nothing but blanks follows.
     bool onlyBlanksLeft();
+    // Whether everything of the line has been read.
+    bool atEnd() const { return pos_ == line_.size(); }
 
 private:
     // Length of the number's text at the position: the longest prefix of at most `width`

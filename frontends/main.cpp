@@ -59,7 +59,8 @@ constexpr char kAufruf[] =
 
 constexpr char kHilfe[] =
     "\n"
-    "  datei             Messdatendatei (ohne Punkt im Namen wird \".pld\" angehängt);\n"
+    "  datei             Messdatendatei (.pld) oder Spaltendatei (CSV u. a.); ohne Punkt\n"
+    "                    im Namen wird \".pld\" angehängt;\n"
     "                    ohne Stapeloption wird sie sofort in den Editor geladen\n"
     "  --grafik=ART      Darstellung des Grafikbildschirms im Terminal erzwingen\n"
     "  --fenster         in einem eigenen Fenster statt im Terminal laufen\n"

@@ -138,6 +138,9 @@ struct Zustand {
     Text300 cfgb;
     Text80 dateir;
     Text100 dateicfg;
+    // dateir was made from a column file's name and not yet written: an existing file of
+    // that name is replaced only after asking.
+    bool ueberschreibenFragen = false;
 
     Latexdaten ltex;
 

@@ -177,6 +177,19 @@ std::string toCp437(std::string_view utf8)
     return out;
 }
 
+bool isValidUtf8(std::string_view text)
+{
+    for (std::size_t pos = 0; pos < text.size();) {
+        char32_t cp = 0;
+        const std::size_t length = decodeUtf8(text, pos, cp);
+        if (length == 0) {
+            return false;
+        }
+        pos += length;
+    }
+    return true;
+}
+
 std::string fromCp437(std::string_view cp437, bool glyphs)
 {
     std::string out;

@@ -11,6 +11,9 @@ namespace plotrin {
 // Bytes that are not UTF-8 pass unchanged, so text that is code page 437 already survives.
 std::string toCp437(std::string_view utf8);
 
+// Whether the bytes are valid UTF-8 throughout (plain ASCII is).
+bool isValidUtf8(std::string_view text);
+
 // Converts code page 437 bytes to UTF-8 (0x00..0x1F and 0x7F as the usual PC glyphs when
 // `glyphs` is set, else as themselves).
 std::string fromCp437(std::string_view cp437, bool glyphs = false);

@@ -146,7 +146,7 @@ TEST_F(EingabeDateiTest, CommandLineFileThatDoesNotLoadIsNamed)
 
     // A file that opens but is refused: the refusal, then its name.
     pausenbilder.clear();
-    dateiSchreiben("tabelle.pld", "0 88.4\n2 80.1\n");
+    dateiSchreiben("tabelle.pld", "0 88,4\n2 80,1\n");  // decimal commas between blanks
     z.dateir = "tabelle.pld";
     EXPECT_EQ(eingabeMit("<esc>", true), kExitEingabeEsc);
     ASSERT_EQ(pausenbilder.size(), 2u);
@@ -195,7 +195,7 @@ protected:
             dateiSchreiben(wo / name, "");
         }
         dateiSchreiben(wo / "m30.PLD", "");
-        dateiSchreiben(wo / "notiz.txt", "");
+        dateiSchreiben(wo / "notiz.doc", "");
         fs::create_directory(wo / "ordner.pld");
     }
 };
@@ -290,6 +290,56 @@ TEST_F(VerzeichnislisteTest, LongNamesAreCutToTheirColumnKeepingTheExtension)
     }
     EXPECT_EQ(eingabeMit("1x<ret><ret><esc>"), kExitEingabeEsc);
     EXPECT_EQ(zeileBeiTaste(3, 12), "a1_ein_sehr_.pld a8      .pld");
+}
+
+TEST_F(VerzeichnislisteTest, PossibleColumnFilesFollowThePldFilesOnTheSamePages)
+{
+    for (int i = 1; i <= 26; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "m%02d.pld", i);
+        dateiSchreiben(name, "");
+    }
+    for (const char* name : {"b.TXT", "a.csv", "c.dat", "d.doc"}) {
+        dateiSchreiben(name, "");
+    }
+    // Keys: 0 "1", 1 "x", 2 RETURN, 3 "j" at the page question, 4 the next path.
+    EXPECT_EQ(eingabeMit("1x<ret>j<ret><esc>"), kExitEingabeEsc);
+    EXPECT_EQ(zeileBeiTaste(3, 16), "m05     .pld     m12     .pld     m19     .pld     m26     .pld");
+    EXPECT_EQ(zeileBeiTaste(3, 17), "m06     .pld     m13     .pld     m20     .pld     a       .csv");
+    EXPECT_EQ(zeileBeiTaste(3, 18), "m07     .pld     m14     .pld     m21     .pld     b       .TXT");
+    EXPECT_EQ(zeileBeiTaste(4, 12), "c       .dat");
+    EXPECT_EQ(zeileBeiTaste(4, 13), "");
+}
+
+// --- Column files ---------------------------------------------------------------------------
+
+TEST_F(EingabeDateiTest, ColumnFileIsLoadedFromThePathPromptAndTheCommandLine)
+{
+    const std::string spalten = "t\tHub\n0\t1,5\n1\t2\n2\t2,5\n";
+    dateiSchreiben("hub.txt", spalten);
+    EXPECT_EQ(eingabeMit("1hub.txt<ret>"), -1);
+    EXPECT_EQ(z.maxdaten, 1);
+    EXPECT_EQ(z.d[0].legende, "Hub");
+    EXPECT_EQ(z.d[0].ys[0], 1.5);
+    EXPECT_EQ(z.dateir, "hub.pld");
+
+    kapazitaeten(8, 100, 600);
+    z.dateir = "hub.txt";
+    EXPECT_EQ(eingabeMit("", true), -1);
+    EXPECT_EQ(z.maxdaten, 1);
+    EXPECT_EQ(z.dateir, "hub.pld");
+    EXPECT_EQ(dateiLesen("hub.txt"), spalten);
+}
+
+TEST_F(EingabeDateiTest, RefusedColumnFileShowsItsMessageAndLeadsBackToTheMenu)
+{
+    dateiSchreiben("breit.csv", "x;1;2;3\n0;1;2;3\n1;2;3;4\n2;3;4;5\n");
+    kapazitaeten(2, 100, 600);
+    EXPECT_EQ(eingabeMit("1breit.csv<ret><esc>"), kExitEingabeEsc);
+    ASSERT_EQ(pausenbilder.size(), 1u);
+    EXPECT_EQ(text(pausenbilder[0][23]),
+              "Die Datei hat 3 Kurven, erlaubt sind 2 (plotrin.cfg: Anzahl der Meßkurven)!");
+    EXPECT_EQ(zeileBeiTaste(11, 6), "Welche Daten sollen dargestellt werden:");
 }
 
 }  // namespace

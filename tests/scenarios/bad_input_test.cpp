@@ -37,7 +37,7 @@ struct Meldungen : testing::RecordingFrontend {
     std::vector<std::string> zeilen;
 };
 
-// One curve of one point typed at the keyboard and not saved; the end menu's save then has
+// A refused file, then one curve of one point typed at the keyboard and not saved; the end menu's save then has
 // no file to write to and says so, instead of writing over the refused file.
 TEST(FalscheEingabe, RefusedFileIsNeverSavedOver)
 {
@@ -47,10 +47,11 @@ TEST(FalscheEingabe, RefusedFileIsNeverSavedOver)
         std::string name, bytes, meldung;
     };
     const Fall faelle[] = {
-        {"zweispaltig.txt", "0 88.4\n2 80.1\n4 75.3\n6 71.9\n",
+        // Columns with decimal commas between blanks are neither a column file nor a .pld.
+        {"zweispaltig.txt", "0 88,4\n2 80,1\n4 75,3\n6 71,9\n",
          "Die Datei ist keine Meßdatendatei (Zeile 1) und wird nicht geladen!"},
-        {"tabelle.csv", "x;y\r\n0;88,4\r\n2;80,1\r\n",
-         "Die Datei ist fehlerhaft (Zeile 1) und wird nicht geladen!"},
+        {"tabelle.csv", "x;y\r\n2;88,4\r\n0;80,1\r\n",
+         "Zeile 3: x nimmt nicht zu, die Splines brauchen steigende x-Werte!"},
         {"muell.pld", kurve + "Rest\n", "Die Datei ist keine Meßdatendatei (Zeile 17) und wird nicht geladen!"},
         {"kurz.pld", kurve.substr(0, 21), "Die Datei ist abgeschnitten (Zeile 7) und wird nicht geladen!"},
     };
