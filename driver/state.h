@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/text_field.h"
@@ -138,6 +139,10 @@ struct Zustand {
     // Computed points of each record belong to the data now loaded; cleared by every data
     // input, so the first picture after it computes the curves even under a manual scale.
     std::array<bool, kKurvenRecords> kurveBerechnet{};
+
+    // The data file's contents as last read or written (as datendatei gives them), to tell
+    // whether the data differ from the file; empty while the data are in no file.
+    std::string dateiinhalt;
 };
 
 // The fixed picture layout set once at start: axis lengths and character size, in picture

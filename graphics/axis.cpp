@@ -36,6 +36,15 @@ constexpr double kRundungszugabe = 1e-10;
 constexpr double kLetzterStrich = 0.1;
 constexpr double kLetztesSegment = 0.9;
 
+std::string zahltext(double wert, int stellen)
+{
+    char puffer[512];  // room for the widest double printed with kMaxNachkommastellen
+    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, wert);
+    return puffer;
+}
+
+}  // namespace
+
 int nachkommastellen(double step)
 {
     const double stellen = -std::floor(std::log10(step + kRundungszugabe));
@@ -47,15 +56,6 @@ int nachkommastellen(double step)
     }
     return static_cast<int>(stellen);
 }
-
-std::string zahltext(double wert, int stellen)
-{
-    char puffer[512];  // room for the widest double printed with kMaxNachkommastellen
-    std::snprintf(puffer, sizeof puffer, "%.*f", stellen, wert);
-    return puffer;
-}
-
-}  // namespace
 
 std::vector<Achsenelement> achsenaufbau(double chhe, double chwe, double x0, double y0,
                                         double length, double start, double step, double steps,

@@ -41,6 +41,9 @@ inline constexpr int kMaxNachkommastellen = 9;
 // An axis never gets more ticks than this (more could not be told apart on any screen).
 inline constexpr int kMaxAchsenstriche = 1000;
 
+// The decimals of the scale numbers for a step between marks: as many as the step needs.
+int nachkommastellen(double step);
+
 // The drawing steps of axis(), in order; chhe and chwe are the character height and width.
 std::vector<Achsenelement> achsenaufbau(double chhe, double chwe, double x0, double y0,
                                         double length, double start, double step, double steps,

@@ -339,6 +339,7 @@ bool einlesen(Zustand& z, Plattform& p, const std::string& bytes)
             return false;
         }
     }
+    z.dateiinhalt = datendatei(z);
     return true;
 }
 

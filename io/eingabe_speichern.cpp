@@ -28,6 +28,7 @@ void speicherfrage(Zustand& z, Plattform& p)
         const std::string eingabe = p.readLine(kNamenlaenge);
         // RETURN keeps the typed values unsaved; loading dateir here would throw them away.
         if (eingabe.empty()) {
+            z.dateiinhalt.clear();  // the typed data are in no file
             return;
         }
         const std::string name = mitErweiterung(eingabe, kDatenErweiterung);
@@ -40,13 +41,15 @@ void speicherfrage(Zustand& z, Plattform& p)
             }
         }
         // Written as a whole, so a failed write leaves an existing file as it was.
-        if (!writeFileAtomically(name, datendatei(z))) {
+        const std::string inhalt = datendatei(z);
+        if (!writeFileAtomically(name, inhalt)) {
             zeiloe(p, 21, 21);
             p.gotoxy(kTextSpalte, 21);
             p.printf("Datei konnte nicht geoeffnet werden");
             continue;
         }
         z.dateir = name;
+        z.dateiinhalt = inhalt;
         return;
     }
 }
