@@ -14,6 +14,7 @@
 #include "driver/state.h"
 #include "editor/editorzustand.h"
 #include "editor/veraend.h"
+#include "graphics/bildabbildung.h"
 #include "graphics/graphik.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
