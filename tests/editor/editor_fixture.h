@@ -15,6 +15,7 @@
 #include "editor/editorzustand.h"
 #include "editor/veraend.h"
 #include "graphics/bildabbildung.h"
+#include "io/datafile.h"
 #include "graphics/graphik.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
