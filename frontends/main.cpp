@@ -43,7 +43,10 @@ constexpr char kUsage[] =
     "\n"
     "Ist die Standardeingabe kein Terminal, werden die Tasten aus ihr gelesen (eine\n"
     "Sondertaste als Byte 0 und ihr Scan-Code); endet sie vor dem Programm, wird nichts\n"
-    "gespeichert und der Status 4 zurückgegeben.\n";
+    "gespeichert und der Status 4 zurückgegeben.\n"
+    "\n"
+    "Im Editor: u (Strg+Z) nimmt die letzte Änderung zurück, r (Strg+Y) wiederholt sie;\n"
+    "die Maus wählt Punkte, verschiebt sie und fügt mit der rechten Taste Punkte ein.\n";
 
 struct CommandLine {
     std::optional<PixelProtocol> protocol;
