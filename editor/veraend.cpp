@@ -36,19 +36,16 @@ bool bewegungstaste(int code)
     return code == keys::kUp || code == keys::kDown || code == keys::kLeft || code == keys::kRight;
 }
 
-// The title after every key. Whether the data differ from the file is asked again only when
-// the history saw them change, so a key that changes nothing costs no file image.
+// The title after every key. The data file's image is made once at the entry; after that the
+// history tells whether the data are still as they were then.
 class Titel {
 public:
-    explicit Titel(const Editor& ed) : ed_(ed) {}
+    explicit Titel(const Editor& ed) : ed_(ed), wieDatei_(datendatei(ed.z) == ed.z.dateiinhalt) {}
 
     void zeigen()
     {
-        if (ed_.verlauf->aenderungen() != geprueft_) {
-            geprueft_ = ed_.verlauf->aenderungen();
-            geaendert_ = datendatei(ed_.z) != ed_.z.dateiinhalt;
-        }
-        std::string titel = statuszeile(ed_.z, ed_.e, geaendert_);
+        const bool geaendert = !wieDatei_ || !ed_.verlauf->dateiWieBeimBeginn();
+        std::string titel = statuszeile(ed_.z, ed_.e, geaendert);
         if (titel != gezeigt_) {
             ed_.p.setTitle(titel);
             gezeigt_ = std::move(titel);
@@ -57,8 +54,7 @@ public:
 
 private:
     const Editor& ed_;
-    uint64_t geprueft_ = UINT64_MAX;
-    bool geaendert_ = false;
+    bool wieDatei_;  // the data at the entry are those of the file
     std::string gezeigt_;
 };
 

@@ -136,6 +136,15 @@ void zurueckschreiben(Zustand& z, const Allgemeinstand& s)
     z.punktweite = s.punktweite;
 }
 
+bool gleich(const Kurvenstand& a, const Kurvenstand& b)
+{
+    return a.punkte == b.punkte && a.xs == b.xs && a.ys == b.ys && a.verbindung == b.verbindung &&
+           gleich(a.grad, b.grad) && a.intervall == b.intervall && a.anzohnegewicht == b.anzohnegewicht &&
+           a.ohnegewicht == b.ohnegewicht && a.gewichtsmaske == b.gewichtsmaske &&
+           gleich(a.steigungsfaktor, b.steigungsfaktor) && a.legende == b.legende &&
+           a.latexsymbol == b.latexsymbol;
+}
+
 std::size_t groesse(const Kurvenstand& s)
 {
     return sizeof(std::pair<int16_t, Kurvenstand>) + (s.xs.size() + s.ys.size() + s.gewichtsmaske.size()) * sizeof(double) +
@@ -153,6 +162,8 @@ void Verlauf::beginnen(const Zustand& z)
         kurven_.push_back(aufnehmen(kd));
     }
     allgemein_ = aufnehmen(z);
+    anfangKurven_ = kurven_;
+    anfangAllgemein_ = allgemein_;
     zurueck_.clear();
     vor_.clear();
     speicher_ = 0;
@@ -213,6 +224,21 @@ bool Verlauf::festhalten(const Zustand& z, const Stelle& vorher, const Stelle& n
     offenerLauf_ = lauf.art == Lauf::Art::Einzeln ? std::nullopt : std::optional<Lauf>(lauf);
     begrenzen();
     return true;
+}
+
+bool Verlauf::dateiWieBeimBeginn() const
+{
+    for (std::size_t k = 0; k < kurven_.size(); ++k) {
+        if (!gleich(kurven_[k], anfangKurven_[k])) {
+            return false;
+        }
+    }
+    const Allgemeinstand& a = allgemein_;
+    const Allgemeinstand& b = anfangAllgemein_;
+    // The scale is in the file only while it is manual.
+    const bool skalaGleich = a.scal == b.scal && (a.scal != -1 || (gleich(a.abgleichx, b.abgleichx) &&
+                                                                    gleich(a.abgleichy, b.abgleichy)));
+    return a.x == b.x && a.y == b.y && a.b == b.b && skalaGleich;
 }
 
 void Verlauf::angleichen(const Zustand& z)

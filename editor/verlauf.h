@@ -69,6 +69,9 @@ public:
     std::size_t speicher() const { return speicher_; }  // bytes the steps hold
     // Counts the changes of the data, undo and redo included: equal counts, equal data.
     uint64_t aenderungen() const { return aenderungen_; }
+    // Whether what the data file holds is as it was at beginnen (the options, which the
+    // configuration file keeps, aside).
+    bool dateiWieBeimBeginn() const;
 
     // One curve's editable data: the support points with their spare entries, the connection
     // settings, the weighting (up to its last entry in use), the texts.
@@ -111,6 +114,8 @@ private:
     std::size_t speicher_ = 0;
     std::vector<Kurvenstand> kurven_;  // the data as of the last call, one entry per record
     Allgemeinstand allgemein_;
+    std::vector<Kurvenstand> anfangKurven_;  // the data at beginnen
+    Allgemeinstand anfangAllgemein_;
     std::deque<Schritt> zurueck_;
     std::vector<Schritt> vor_;
     std::optional<Lauf> offenerLauf_;  // the run the newest step belongs to, while it goes on
