@@ -23,7 +23,7 @@ template <typename T>
 bool gleicheFolge(const std::vector<T>& kopie, const std::vector<T>& feld, std::size_t anzahl)
 {
     return kopie.size() == anzahl && feld.size() >= anzahl &&
-           std::memcmp(kopie.data(), feld.data(), anzahl * sizeof(T)) == 0;
+           (anzahl == 0 || std::memcmp(kopie.data(), feld.data(), anzahl * sizeof(T)) == 0);
 }
 
 // Entries up to the last one that is not zero (bit for bit): the rest of the array is zero.
