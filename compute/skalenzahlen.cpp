@@ -17,6 +17,8 @@ constexpr double kZehn = 10.0;
 // Lifts values such as 0.3 - 1e-17 over the rounding edge of their printed form.
 constexpr double kRundungszugabe = 1e-10;
 
+}  // namespace
+
 int nachkommastellen(double step)
 {
     const double stellen = -std::floor(std::log10(step + kRundungszugabe));
@@ -28,8 +30,6 @@ int nachkommastellen(double step)
     }
     return static_cast<int>(stellen);
 }
-
-}  // namespace
 
 Skalenzahlen skalenzahlen(double start, double step, double steps)
 {

@@ -17,6 +17,9 @@ struct Skalenzahlen {
     int stellen;    // decimals of every number
 };
 
+// The decimals of the scale numbers for a step between marks: as many as the step needs.
+int nachkommastellen(double step);
+
 // The numbers of an axis from `start` in `steps` steps of `step`.
 Skalenzahlen skalenzahlen(double start, double step, double steps);
 

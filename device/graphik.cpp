@@ -44,12 +44,6 @@ int zuPixel(double wert)
     return static_cast<int>(wert);  // truncation toward zero
 }
 
-int pixelspalte(const Zustand& z, double x) { return zuPixel(x * z.xfak); }
-int pixelzeile(const Zustand& z, double y)
-{
-    return zuPixel(static_cast<double>(z.faktor) - y * z.yfak);
-}
-
 // A style change that the graphics system refuses ends the program.
 void pruefeGrafikfehler(Plattform& p)
 {
@@ -110,6 +104,19 @@ constexpr std::array<Symbolform, 9> kSymbole = {
 };
 
 }  // namespace
+
+int pixelspalte(const Zustand& z, double x) { return zuPixel(x * z.xfak); }
+int pixelzeile(const Zustand& z, double y)
+{
+    return zuPixel(static_cast<double>(z.faktor) - y * z.yfak);
+}
+
+// The middle of the pixel: every picture point that maps to it lies within half a pixel.
+double bildX(const Zustand& z, int spalte) { return (spalte + 0.5) / z.xfak; }
+double bildY(const Zustand& z, int zeile)
+{
+    return (static_cast<double>(z.faktor) - zeile - 0.5) / z.yfak;
+}
 
 void initgraphik(Zustand& z, Plattform& p)
 {

@@ -14,6 +14,13 @@ class Plattform;
 // Ends the program with status 1 when the graphics system fails.
 void initgraphik(Zustand& z, Plattform& p);
 
+// Picture millimetres to the pixel column / row they are drawn at, and back to the middle of
+// a pixel: a mirrored pair.
+int pixelspalte(const Zustand& z, double x);
+int pixelzeile(const Zustand& z, double y);
+double bildX(const Zustand& z, int spalte);
+double bildY(const Zustand& z, int zeile);
+
 void move(const Zustand& z, Plattform& p, double x, double y);
 void draw(const Zustand& z, Plattform& p, double x, double y);  // lineto twice (XOR joints)
 void print(Plattform& p, std::string_view cp437);

@@ -8,6 +8,7 @@ namespace plotrin {
 struct Zustand;
 struct Kurvendaten;
 class Plattform;
+class Verlauf;
 
 inline constexpr int16_t kAus = 0;
 inline constexpr int16_t kAn = 1;
@@ -30,6 +31,7 @@ struct Editor {
     Zustand& z;
     Plattform& p;
     Editorzustand& e;
+    Verlauf* verlauf = nullptr;  // the undo history, while the editor's loop runs
 
     Kurvendaten& aktuelleKurve() const;
 };

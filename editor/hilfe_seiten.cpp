@@ -16,6 +16,7 @@ constexpr std::array kMenue = {
     Hilfezeile{11, "<Cursor-Tasten>, <Entf>, <Einf>, <Ende>, <Pos1>, <Bild rauf>, "},
     Hilfezeile{12, "<Bild runter>, <F1>, <F3>, <F4>, <F5>, <F6>, <F7>, <F8>, <0 - 9>"},
     Hilfezeile{13, "<a>, <b>, <d>, <e>, <f>, <g>, <h>, <k>, <l>, <n>, <o>, <s>, <v>, <z>."},
+    Hilfezeile{14, "Neu: <u> und <r> nehmen Änderungen zurück und wiederholen sie."},
     Hilfezeile{21, "Drücken Sie bitte die entsprechende Taste, oder gehen Sie"},
     Hilfezeile{22, "mit <ESC> zurück zum Bild: "},
 };
@@ -219,6 +220,22 @@ constexpr std::array kSeiten = {
         "das Bild neu aufgebaut.",
         "Mit <ESC> wird das Menue ohne Änderung verlassen; die Kurve wird dann",
         "nicht neu berechnet.",
+    }},
+    // --- u, r (Ctrl+Z, Ctrl+Y) and the mouse ----------------------------------------------
+    Hilfeseite{{'u', 'r', keys::kCtrlZ, keys::kCtrlY}, {
+        "Mit <u> wird die letzte Änderung der Daten zurückgenommen, mit <r> wird",
+        "die zuletzt zurückgenommene Änderung wiederholt (im Fenster auch mit",
+        "<Strg>+<Z> und <Strg>+<Y>). Das geht Schritt für Schritt bis zum Aufruf",
+        "des Bildes zurück: verschobene, eingefügte und entfernte Punkte, <g> und",
+        "die Änderungen aus den Menues zu <b>, <f>, <o>, <v> und <s>. Mehrere",
+        "Verschiebungen desselben Punktes hintereinander zählen als ein Schritt.",
+        "Das Karo steht danach auf dem geänderten Punkt. Gibt es nichts mehr",
+        "zurückzunehmen oder zu wiederholen, ertönt ein Warnton.",
+        "",
+        "Mit der Maus wird ein Punkt durch Anklicken zum aktuellen Punkt, auch",
+        "auf einer anderen Kurve, und mit gedrückter Taste verschoben, wie mit",
+        "den <Cursor>-Tasten. Ein Klick mit der rechten Taste auf eine Linie",
+        "fügt dort einen Punkt ein. Jedes Ziehen ist ein Schritt für <u>.",
     }},
     // --- z --------------------------------------------------------------------------------
     Hilfeseite{{'z'}, {

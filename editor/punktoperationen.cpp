@@ -97,6 +97,20 @@ void karoVersetzen(Editor& ed, int16_t punkt)
     karoumschalten(ed);
 }
 
+// (x, y) becomes point a + 1 of the current curve and the current point; the points behind
+// it and the spare entries move up one place. The caller has checked the room.
+void einschieben(Editor& ed, int a, double x, double y)
+{
+    Kurvendaten& kd = ed.aktuelleKurve();
+    const auto ende = static_cast<std::ptrdiff_t>(belegteEintraege(kd));
+    std::copy_backward(kd.xs.begin() + a + 1, kd.xs.begin() + ende, kd.xs.begin() + ende + 1);
+    std::copy_backward(kd.ys.begin() + a + 1, kd.ys.begin() + ende, kd.ys.begin() + ende + 1);
+    ++kd.punkte;
+    ed.e.aktpunkt = static_cast<int16_t>(a + 1);
+    kd.xs[static_cast<size_t>(a + 1)] = x;
+    kd.ys[static_cast<size_t>(a + 1)] = y;
+}
+
 void kurveWechseln(Editor& ed, int richtung)
 {
     if (ed.e.linearmodus == kAn) {
@@ -156,13 +170,7 @@ void punktEinfuegen(Editor& ed)
     const bool moeglich = a < kd.punkte - 1 && kd.punkte < kapazitaet(ed.z, kd);
     const double neu = kd.xs[ia] + ed.e.schrittx;
     if (moeglich && neu > kd.xs[ia] && neu < kd.xs[ia + 1]) {
-        const auto ende = static_cast<std::ptrdiff_t>(belegteEintraege(kd));
-        std::copy_backward(kd.xs.begin() + a + 1, kd.xs.begin() + ende, kd.xs.begin() + ende + 1);
-        std::copy_backward(kd.ys.begin() + a + 1, kd.ys.begin() + ende, kd.ys.begin() + ende + 1);
-        ++kd.punkte;
-        ++ed.e.aktpunkt;
-        kd.xs[ia + 1] = neu;
-        kd.ys[ia + 1] = kd.ys[ia];
+        einschieben(ed, a, neu, kd.ys[ia]);
     } else {
         warnton(ed);
     }
@@ -190,5 +198,51 @@ void originalpunkte(Editor& ed)
 
 void naechsteKurve(Editor& ed) { kurveWechseln(ed, 1); }
 void vorigeKurve(Editor& ed) { kurveWechseln(ed, -1); }
+
+void punktWaehlen(Editor& ed, int16_t punkt) { karoVersetzen(ed, punkt); }
+
+void kurveWaehlen(Editor& ed, int16_t kurve, int16_t punkt)
+{
+    if (ed.e.linearmodus == kAn) {
+        neuberechnung(ed);
+    }
+    ed.z.kurve = kurve;
+    ed.e.aktpunkt = punkt;
+    ed.e.linearmodus = kAn;
+    neuaufbau(ed);
+}
+
+bool punktVersetzen(Editor& ed, double x, double y)
+{
+    wegnehmen(ed);
+    Kurvendaten& kd = ed.aktuelleKurve();
+    const auto a = static_cast<size_t>(ed.e.aktpunkt);
+    if (std::isfinite(y)) {
+        kd.ys[a] = y;
+    }
+    const bool erlaubt = xErlaubt(kd, ed.e.aktpunkt, x);
+    if (erlaubt) {
+        kd.xs[a] = x;
+    }
+    zeigen(ed);
+    return erlaubt;
+}
+
+bool punktEinfuegenBei(Editor& ed, int16_t nach, double x, double y)
+{
+    Kurvendaten& kd = ed.aktuelleKurve();
+    const int a = nach;
+    const bool moeglich = a >= 0 && a < kd.punkte - 1 && kd.punkte < kapazitaet(ed.z, kd) &&
+                          std::isfinite(y) && x > kd.xs[static_cast<size_t>(a)] &&
+                          x < kd.xs[static_cast<size_t>(a + 1)];
+    if (!moeglich) {
+        warnton(ed);
+        return false;
+    }
+    wegnehmen(ed);
+    einschieben(ed, a, x, y);
+    zeigen(ed);
+    return true;
+}
 
 }  // namespace plotrin

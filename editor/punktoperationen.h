@@ -2,6 +2,8 @@
 // and the switch to another curve.
 #pragma once
 
+#include <cstdint>
+
 namespace plotrin {
 
 struct Editor;
@@ -28,5 +30,19 @@ void originalpunkte(Editor& ed);
 // The next / previous curve becomes current, in Linear-Modus, with a rebuilt picture.
 void naechsteKurve(Editor& ed);
 void vorigeKurve(Editor& ed);
+
+// --- The same operations at a position, for the mouse ------------------------------------
+// Point `punkt` of the current curve becomes current.
+void punktWaehlen(Editor& ed, int16_t punkt);
+// Curve `kurve` becomes current as with the curve keys, with `punkt` as its current point.
+void kurveWaehlen(Editor& ed, int16_t kurve, int16_t punkt);
+// Moves the current point to (x, y) in data units as the cursor keys would: y freely, x only
+// strictly between the neighbours. Returns false when x was refused (y is taken all the same);
+// the caller sounds the tone.
+bool punktVersetzen(Editor& ed, double x, double y);
+// Inserts (x, y) behind point `nach` of the current curve, where the insertion rules allow:
+// never behind the last point, never in a full curve, x strictly between its neighbours. The
+// new point becomes current. Returns false (tone sounded, nothing changed) otherwise.
+bool punktEinfuegenBei(Editor& ed, int16_t nach, double x, double y);
 
 }  // namespace plotrin

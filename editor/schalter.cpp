@@ -1,6 +1,7 @@
 // The editor's display switches, the step factor and the leave keys.
 #include "editor/schalter.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/state.h"
@@ -58,6 +59,12 @@ void zahlenUmschalten(Editor& ed)
 void neuesBild(Editor& ed)
 {
     neuaufbau(ed);
+}
+
+int schrittziffer(double streckeeich)
+{
+    const auto* gefunden = std::find(kSchrittfaktoren.begin(), kSchrittfaktoren.end(), streckeeich);
+    return gefunden == kSchrittfaktoren.end() ? -1 : static_cast<int>(gefunden - kSchrittfaktoren.begin());
 }
 
 void schrittfaktorWaehlen(Editor& ed, int ziffer)

@@ -15,6 +15,8 @@ void zahlenUmschalten(Editor& ed);
 void neuesBild(Editor& ed);
 // "0".."9": the step factor of the point moves; the picture is not touched.
 void schrittfaktorWaehlen(Editor& ed, int ziffer);
+// The digit key whose step factor is `streckeeich`, or -1 for none.
+int schrittziffer(double streckeeich);
 // Space, "q": ends the editor's loop.
 void verlassen(Editor& ed);
 

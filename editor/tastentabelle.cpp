@@ -6,6 +6,7 @@
 #include "editor/dialogaufrufe.h"
 #include "editor/editorzustand.h"
 #include "editor/punktoperationen.h"
+#include "editor/rueckgaengig.h"
 #include "editor/schalter.h"
 #include "platform/key.h"
 
@@ -45,6 +46,11 @@ constexpr std::array kTastentabelle = {
     Taste{keys::kF6, punktEinfuegen},
     Taste{'e', punktEinfuegen},
     Taste{'g', originalpunkte},
+    // --- Undo and redo --------------------------------------------------------------------
+    Taste{'u', rueckgaengigMachen},
+    Taste{keys::kCtrlZ, rueckgaengigMachen},
+    Taste{'r', wiederholen},
+    Taste{keys::kCtrlY, wiederholen},
     // --- Choosing the current curve -------------------------------------------------------
     Taste{keys::kPgDn, naechsteKurve},
     Taste{keys::kF7, naechsteKurve},

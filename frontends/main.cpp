@@ -97,7 +97,10 @@ constexpr char kHilfe[] =
     "Falscher Aufruf (unbekannte Option, fehlender oder falscher Wert): 64.\n"
     "\n"
     "Wird das Programm von außen beendet (Signal, Terminal oder Fenster geschlossen),\n"
-    "kommen geänderte Daten in eine neue Notkopie neben der Datendatei (datei.pld.save).\n";
+    "kommen geänderte Daten in eine neue Notkopie neben der Datendatei (datei.pld.save).\n"
+    "\n"
+    "Im Editor: u (Strg+Z) nimmt die letzte Änderung zurück, r (Strg+Y) wiederholt sie;\n"
+    "die Maus wählt Punkte, verschiebt sie und fügt mit der rechten Taste Punkte ein.\n";
 
 struct CommandLine {
     std::optional<PixelProtocol> protocol;

@@ -39,6 +39,7 @@ inline constexpr int16_t kAchseRechts = 2;  // right Y axis
 // An axis never gets more ticks than this (more could not be told apart on any screen).
 inline constexpr int kMaxAchsenstriche = 1000;
 
+
 // The drawing steps of axis(), in order; chhe and chwe are the character height and width.
 std::vector<Achsenelement> achsenaufbau(double chhe, double chwe, double x0, double y0,
                                         double length, double start, double step, double steps,

@@ -1,6 +1,9 @@
 // What the platform asks of a frontend: show the screen and hand over the next key, wait,
-// and sound the bell. Frontends present the platform's screens; they never change them.
+// sound the bell, and show a status line as the title. Frontends present the platform's
+// screens; they never change them.
 #pragma once
+
+#include <string_view>
 
 #include "platform/key.h"
 
@@ -21,6 +24,9 @@ public:
 
     // The warning tone.
     virtual void bell() = 0;
+
+    // The window's or terminal's title (code page 437 text); frontends without one ignore it.
+    virtual void setTitle(std::string_view /*cp437*/) {}
 };
 
 }  // namespace plotrin

@@ -79,6 +79,62 @@ std::optional<int> tokenKey(std::string_view token)
     return std::nullopt;
 }
 
+struct PointerName {
+    std::string_view name;
+    PointerAction action;
+    PointerButton button;
+};
+
+constexpr std::array<PointerName, 6> kPointerNames = {{
+    {"press", PointerAction::Press, PointerButton::Left},
+    {"drag", PointerAction::Drag, PointerButton::Left},
+    {"release", PointerAction::Release, PointerButton::Left},
+    {"rpress", PointerAction::Press, PointerButton::Right},
+    {"rdrag", PointerAction::Drag, PointerButton::Right},
+    {"rrelease", PointerAction::Release, PointerButton::Right},
+}};
+
+std::optional<int> parseCoordinate(std::string_view digits)
+{
+    int value = 0;
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || error != std::errc{} || end != digits.data() + digits.size()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+// "press 120 200": a mouse event with its pixel position.
+std::optional<PointerEvent> pointerToken(std::string_view token)
+{
+    const std::size_t first = token.find(' ');
+    const std::size_t second = first == std::string_view::npos ? first : token.find(' ', first + 1);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto x = parseCoordinate(token.substr(first + 1, second - first - 1));
+    const auto y = parseCoordinate(token.substr(second + 1));
+    if (!x || !y) {
+        return std::nullopt;
+    }
+    for (const PointerName& n : kPointerNames) {
+        if (n.name == token.substr(0, first)) {
+            return PointerEvent{n.action, n.button, *x, *y};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string pointerText(const PointerEvent& e)
+{
+    for (const PointerName& n : kPointerNames) {
+        if (n.action == e.action && n.button == e.button) {
+            return "<" + std::string(n.name) + " " + std::to_string(e.x) + " " + std::to_string(e.y) + ">";
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 std::optional<std::vector<Key>> parseKeys(std::string_view text)
@@ -92,7 +148,13 @@ std::optional<std::vector<Key>> parseKeys(std::string_view text)
             if (close == std::string_view::npos) {
                 return std::nullopt;
             }
-            auto code = tokenKey(text.substr(pos + 1, close - pos - 1));
+            const std::string_view token = text.substr(pos + 1, close - pos - 1);
+            if (const auto pointer = pointerToken(token)) {
+                result.emplace_back(*pointer);
+                pos = close + 1;
+                continue;
+            }
+            auto code = tokenKey(token);
             if (!code) {
                 return std::nullopt;
             }
@@ -123,6 +185,10 @@ std::string formatKeys(const std::vector<Key>& keyList)
 {
     std::string out;
     for (Key key : keyList) {
+        if (key.isPointer()) {
+            out += pointerText(key.pointer());
+            continue;
+        }
         const int code = key.code();
         bool named = false;
         for (const KeyName& k : kKeyNames) {
@@ -155,6 +221,9 @@ std::string toScriptBytes(const std::vector<Key>& keyList)
 {
     std::string out;
     for (Key key : keyList) {
+        if (key.isPointer()) {
+            continue;
+        }
         if (key.extended()) {
             out += '\0';
             out += static_cast<char>(key.scan());

@@ -1,5 +1,6 @@
-// A key as the program reads it: the character code, or 256 + scan code for an extended key.
-// Keys have a text form for test scripts ("<right><right>j<esc>") that parses and prints back.
+// A key as the program reads it: the character code, or 256 + scan code for an extended key;
+// or a mouse event, which only the editor reads. Keys have a text form for test scripts
+// ("<right><right>j<esc>", "<press 120 200>") that parses and prints back.
 #pragma once
 
 #include <optional>
@@ -7,23 +8,37 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/pointer.h"
+
 namespace plotrin {
 
 class Key {
 public:
+    // The code a mouse event carries: beyond every key code.
+    static constexpr int kPointerCode = 0x10000;
+
     constexpr explicit Key(int code) : code_(code) {}
+    constexpr explicit Key(PointerEvent pointer) : code_(kPointerCode), pointer_(pointer) {}
     constexpr int code() const { return code_; }
-    constexpr bool extended() const { return code_ >= 256; }
+    constexpr bool extended() const { return code_ >= 256 && code_ < kPointerCode; }
     constexpr int scan() const { return code_ - 256; }  // only for extended keys
-    friend constexpr bool operator==(Key a, Key b) { return a.code_ == b.code_; }
+    constexpr bool isPointer() const { return code_ == kPointerCode; }
+    constexpr const PointerEvent& pointer() const { return pointer_; }  // only for mouse events
+    friend constexpr bool operator==(Key a, Key b)
+    {
+        return a.code_ == b.code_ && (!a.isPointer() || a.pointer_ == b.pointer_);
+    }
 
 private:
     int code_;
+    PointerEvent pointer_{};
 };
 
 namespace keys {
 inline constexpr int kExtended = 256;  // code of an extended key = 256 + scan code
 inline constexpr int kBackspace = 8;
+inline constexpr int kCtrlY = 25;  // the control characters of Ctrl+Y and Ctrl+Z
+inline constexpr int kCtrlZ = 26;
 inline constexpr int kReturn = 13;
 inline constexpr int kEsc = 27;
 inline constexpr int kSpace = 32;
@@ -42,6 +57,8 @@ inline constexpr int kDel = 339;    // Entf
 }  // namespace keys
 
 // "<right>", "<f1>", "<esc>", "<ret>", "<bs>", "<lt>" for '<'; other bytes stand for themselves.
+// Mouse events: "<press X Y>", "<drag X Y>", "<release X Y>" with the left button, "<rpress X Y>"
+// etc. with the right one, X and Y in pixels of the graphics screen.
 // Code page 437 bytes above 127 and control bytes are written as "<xNN>" (hex), extended keys
 // without a name as "<sNN>" (scan code, decimal); names are read without regard to case, and a
 // UTF-8 character in the script stands for its code page 437 byte. Returns nothing on a
@@ -49,7 +66,8 @@ inline constexpr int kDel = 339;    // Entf
 std::optional<std::vector<Key>> parseKeys(std::string_view text);
 std::string formatKeys(const std::vector<Key>& keys);
 
-// The byte form the script frontend reads: an extended key is the byte 0 and its scan code.
+// The byte form the script frontend reads: an extended key is the byte 0 and its scan code;
+// mouse events have no byte form and are left out.
 std::string toScriptBytes(const std::vector<Key>& keys);
 
 }  // namespace plotrin

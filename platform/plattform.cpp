@@ -132,7 +132,10 @@ int Plattform::getch()
         pendingScan_.reset();
         return scan;
     }
-    const Key key = frontend_.nextKey(*this);
+    Key key = frontend_.nextKey(*this);
+    while (key.isPointer()) {
+        key = frontend_.nextKey(*this);  // only the editor reads the mouse
+    }
     if (key.extended()) {
         pendingScan_ = key.scan();
         return 0;
@@ -159,6 +162,16 @@ int Plattform::readKeyCode()
         return keys::kExtended + getch();
     }
     return c;
+}
+
+Key Plattform::readKey()
+{
+    if (pendingScan_) {
+        const int scan = *pendingScan_;
+        pendingScan_.reset();
+        return Key(scan);
+    }
+    return frontend_.nextKey(*this);
 }
 
 void Plattform::flushall()

@@ -50,6 +50,8 @@ public:
     int getche();
     // One key as the program's code: 256 + scan code for extended keys.
     int readKeyCode();
+    // The next key or mouse event, whole; the other reads pass over mouse events.
+    Key readKey();
     // Discards pending input: the scan code of a half-read extended key. Keys typed ahead stay,
     // as in the PC's keyboard buffer; the frontend presents the screen when a key is asked for.
     void flushall();
@@ -73,6 +75,8 @@ public:
     // --- Process ------------------------------------------------------------------------
     void delay(int milliseconds);
     Frontend& frontend() { return frontend_; }
+    // The status shown as the window's or terminal's title (code page 437).
+    void setTitle(std::string_view cp437) { frontend_.setTitle(cp437); }
 
     // The printer device "prn": a file of that name in the current directory by default. A
     // code page 437 path, like every path the program holds.

@@ -53,7 +53,58 @@ struct Sequence {
     Scan state = Scan::NotASequence;
     std::size_t length = 0;
     std::optional<int> key;
+    std::optional<PointerEvent> pointer;
 };
+
+// SGR mouse reports: "ESC [ < button ; x ; y M" for a press or a motion with a button held,
+// final "m" for a release. Bit 32 of the button marks motion, bits 4, 8, 16 the modifiers,
+// 64 and more the wheel, which the program does not use, like the middle button.
+constexpr int kMouseButtonBits = 3;
+constexpr int kMouseMotion = 32;
+constexpr int kMouseWheel = 64;
+constexpr int kMouseLeft = 0;
+constexpr int kMouseRight = 2;
+
+std::optional<int> decimal(std::string_view digits)
+{
+    int value = 0;
+    if (digits.empty() || digits.size() > 6) {
+        return std::nullopt;
+    }
+    for (const char c : digits) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::optional<PointerEvent> sgrMouse(std::string_view params, char final)
+{
+    const std::size_t first = params.find(';');
+    const std::size_t second = first == std::string_view::npos ? first : params.find(';', first + 1);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto button = decimal(params.substr(0, first));
+    const auto x = decimal(params.substr(first + 1, second - first - 1));
+    const auto y = decimal(params.substr(second + 1));
+    if (!button || !x || !y || *button >= kMouseWheel) {
+        return std::nullopt;
+    }
+    const int which = *button & kMouseButtonBits;
+    if (which != kMouseLeft && which != kMouseRight) {
+        return std::nullopt;
+    }
+    PointerEvent e;
+    e.button = which == kMouseLeft ? PointerButton::Left : PointerButton::Right;
+    e.action = final == 'm' ? PointerAction::Release
+               : (*button & kMouseMotion) != 0 ? PointerAction::Drag : PointerAction::Press;
+    e.x = *x;
+    e.y = *y;
+    return e;
+}
 
 // "ESC [" parameters intermediates final; the first parameter picks a '~' key, modifiers after
 // ';' are dropped.
@@ -86,7 +137,9 @@ Sequence scanCsi(std::string_view b)
     Sequence s{Scan::Complete, pos + 1, {}};
     const std::string_view params = b.substr(paramStart, pos - paramStart);
     const std::string_view first = params.substr(0, params.find(';'));
-    if (final == '~') {
+    if (!params.empty() && params[0] == '<' && (final == 'M' || final == 'm')) {
+        s.pointer = sgrMouse(params.substr(1), static_cast<char>(final));
+    } else if (final == '~') {
         s.key = lookup(first, kTildeKeys);
     } else if (first.empty() || first == "1") {
         s.key = lookup(std::string_view(&b[pos], 1), kLetterKeys);
@@ -190,6 +243,8 @@ DecodeResult decodeKeys(std::string_view bytes, bool moreMayCome)
             if (s.state == Scan::Complete) {
                 if (s.key) {
                     result.keys.emplace_back(*s.key);
+                } else if (s.pointer) {
+                    result.keys.emplace_back(*s.pointer);
                 }
                 pos += s.length;
                 continue;

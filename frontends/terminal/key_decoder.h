@@ -20,6 +20,9 @@ struct DecodeResult {
 // ESC, half a UTF-8 letter) is left for the next call; without it, ESC alone is the ESC key and
 // the rest is taken as it stands. ESC before a letter is Alt+letter: ESC, then the letter.
 // Sequences that name no key (modifiers aside), terminal replies among them, are dropped.
+// SGR mouse reports of the left and right button become mouse events at the terminal's
+// position (cells from 1, or pixels when the terminal reports pixels); the frontend places
+// them on the graphics screen.
 DecodeResult decodeKeys(std::string_view bytes, bool moreMayCome);
 
 }  // namespace plotrin

@@ -24,6 +24,12 @@ constexpr int kMaxBrailleRows = 240;
 
 int cellsFor(int pixels, int cellPixels) { return (pixels + cellPixels - 1) / cellPixels; }
 
+// Sixel without its encoder is shown as braille.
+PixelProtocol shownProtocol(PixelProtocol protocol)
+{
+    return protocol == PixelProtocol::Sixel && !sixelAvailable() ? PixelProtocol::Braille : protocol;
+}
+
 }  // namespace
 
 FrameArea frameArea(const TerminalSize& size, int rows)
@@ -36,14 +42,42 @@ FrameArea frameArea(const TerminalSize& size, int rows)
     return area;
 }
 
+FramePlacement framePlacement(PixelProtocol protocol, const FrameArea& area)
+{
+    const bool cellsKnown = area.cellWidth > 0 && area.cellHeight > 0;
+    FramePlacement place{0, 0, cellsKnown ? area.cellWidth : kAssumedCellWidth,
+                         cellsKnown ? area.cellHeight : kAssumedCellHeight};
+    protocol = shownProtocol(protocol);
+    if (protocol == PixelProtocol::Braille) {
+        // Dots are half a cell wide and a quarter high, as encodeBraille places them.
+        const PictureSize dots = fitMonitorPicture(std::min(area.columns, kMaxBrailleColumns) * 2,
+                                                   std::min(area.rows, kMaxBrailleRows) * 4,
+                                                   cellsKnown ? 2 * area.cellWidth : 1,
+                                                   cellsKnown ? area.cellHeight : 1);
+        place.width = dots.width * place.cellWidth / 2;
+        place.height = dots.height * place.cellHeight / 4;
+        return place;
+    }
+    int boxHeight = static_cast<int>(
+        std::min<int64_t>(int64_t{area.rows} * place.cellHeight, kMaxPictureHeight));
+    const int boxWidth = static_cast<int>(
+        std::min<int64_t>(int64_t{area.columns} * place.cellWidth, kMaxPictureWidth));
+    if (protocol == PixelProtocol::Sixel) {
+        // The last band must not reach into the row below the area, or the terminal scrolls.
+        boxHeight -= boxHeight % kSixelBand;
+    }
+    const PictureSize size = fitMonitorPicture(boxWidth, boxHeight, 1, 1);
+    place.width = size.width;
+    place.height = size.height;
+    return place;
+}
+
 std::string encodeFrame(const Framebuffer& fb, PixelProtocol protocol, const FrameArea& area)
 {
     if (area.columns <= 0 || area.rows <= 0 || fb.width <= 0 || fb.height <= 0) {
         return kHome;
     }
-    if (protocol == PixelProtocol::Sixel && !sixelAvailable()) {
-        protocol = PixelProtocol::Braille;
-    }
+    protocol = shownProtocol(protocol);
     if (protocol == PixelProtocol::Braille) {
         FrameArea bounded = area;
         bounded.columns = std::min(area.columns, kMaxBrailleColumns);
@@ -51,15 +85,10 @@ std::string encodeFrame(const Framebuffer& fb, PixelProtocol protocol, const Fra
         return encodeBraille(fb, bounded);
     }
     const bool cellsKnown = area.cellWidth > 0 && area.cellHeight > 0;
-    const int cellWidth = cellsKnown ? area.cellWidth : kAssumedCellWidth;
-    const int cellHeight = cellsKnown ? area.cellHeight : kAssumedCellHeight;
-    int boxHeight = static_cast<int>(std::min<int64_t>(int64_t{area.rows} * cellHeight, kMaxPictureHeight));
-    const int boxWidth = static_cast<int>(std::min<int64_t>(int64_t{area.columns} * cellWidth, kMaxPictureWidth));
-    if (protocol == PixelProtocol::Sixel) {
-        // The last band must not reach into the row below the area, or the terminal scrolls.
-        boxHeight -= boxHeight % kSixelBand;
-    }
-    const PictureSize size = fitMonitorPicture(boxWidth, boxHeight, 1, 1);
+    const FramePlacement place = framePlacement(protocol, area);
+    const int cellWidth = place.cellWidth;
+    const int cellHeight = place.cellHeight;
+    const PictureSize size{place.width, place.height};
     if (size.width == 0) {
         return kHome;
     }

@@ -16,6 +16,7 @@ struct PixelCapabilities {
     std::string primaryDeviceAttributes;  // the reply to ESC [ c, e.g. "\x1b[?62;4;22c"
     bool kittyGraphicsReply = false;      // the kitty graphics query was answered with OK
     bool insideTmux = false;
+    bool sgrPixelMouse = false;           // the terminal reports mouse positions in pixels
 };
 
 // A forced choice wins; inside tmux (which swallows sixel and kitty images) braille; else kitty
@@ -36,6 +37,16 @@ struct FrameArea {
 
 // The top `rows` rows of a terminal of `size`, with its cell size when it reports pixels.
 FrameArea frameArea(const TerminalSize& size, int rows);
+
+// Where encodeFrame puts the picture: its size in the terminal's pixels from the top left
+// corner, and the cell size it reckons with (the reported one, or the PC's 8 x 16).
+struct FramePlacement {
+    int width = 0;
+    int height = 0;
+    int cellWidth = 0;
+    int cellHeight = 0;
+};
+FramePlacement framePlacement(PixelProtocol protocol, const FrameArea& area);
 
 // Escape output that shows the framebuffer in `area` as the PC's monitor did: a 4:3 picture,
 // as large as fits, at the top left. The cursor is left at the top left cell.

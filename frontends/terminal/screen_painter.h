@@ -40,9 +40,11 @@ private:
     uint64_t frameGeneration_ = 0;
 };
 
-// The escape output that gives the terminal back its normal screen and modes.
-inline constexpr char kLeaveTerminal[] = "\x1b[?7h\x1b[0m\x1b[?25h\x1b[?1049l";
-// Alternate screen, cleared.
-inline constexpr char kEnterTerminal[] = "\x1b[?1049h\x1b[H\x1b[2J";
+// The escape output that gives the terminal back its normal screen and modes: mouse reports
+// off, and the title saved at the start taken back from the terminal's title stack.
+inline constexpr char kLeaveTerminal[] =
+    "\x1b[?1016l\x1b[?1006l\x1b[?1002l\x1b[?7h\x1b[0m\x1b[?25h\x1b[?1049l\x1b[23;0t";
+// The title saved on the terminal's title stack; alternate screen, cleared.
+inline constexpr char kEnterTerminal[] = "\x1b[22;0t\x1b[?1049h\x1b[H\x1b[2J";
 
 }  // namespace plotrin

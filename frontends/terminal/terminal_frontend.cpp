@@ -14,9 +14,11 @@
 #include <stdexcept>
 
 #include "frontends/terminal/key_decoder.h"
+#include "frontends/terminal/pointer_position.h"
 #include "frontends/terminal/screen_painter.h"
 #include "frontends/terminal/terminal_probe.h"
 #include "frontends/terminal/terminal_signals.h"
+#include "platform/cp437.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
 
@@ -31,6 +33,12 @@ constexpr int kEscapeWaitMs = 50;
 // How long the start-up probe waits for the terminal's answers.
 constexpr int kProbeWaitMs = 500;
 constexpr std::size_t kReadChunk = 4096;
+
+// Mouse reports while the graphics screen is shown: presses, releases and motion with a button
+// held (1002), in the SGR form (1006), with pixel positions (1016) where the terminal has them.
+constexpr char kMouseOn[] = "\x1b[?1002h\x1b[?1006h";
+constexpr char kMousePixels[] = "\x1b[?1016h";
+constexpr char kMouseOff[] = "\x1b[?1016l\x1b[?1006l\x1b[?1002l";
 
 termios rawModes(const termios& saved)
 {
@@ -73,6 +81,8 @@ struct TerminalFrontend::State {
     std::deque<Key> keys;   // keys decoded and not yet handed over
     TerminalSize size{};
     std::optional<ScreenPainter> painter;
+    bool mouseOn = false;
+    std::string title;      // UTF-8, as last set
 };
 
 TerminalFrontend::TerminalFrontend(int inFd, int outFd, std::optional<PixelProtocol> forced)
@@ -134,6 +144,7 @@ void TerminalFrontend::probe()
     }
     caps_.primaryDeviceAttributes = replies.primaryDeviceAttributes;
     caps_.kittyGraphicsReply = replies.kittyGraphicsReply;
+    caps_.sgrPixelMouse = replies.sgrPixelMouse;
     // The replies stay in the input; the key decoder drops them with any other reply.
 }
 
@@ -144,10 +155,21 @@ Key TerminalFrontend::nextKey(const Plattform& screen)
     }
     for (;;) {
         handleEvents();
-        if (!state_->keys.empty()) {
-            const Key key = state_->keys.front();
+        while (!state_->keys.empty()) {
+            Key key = state_->keys.front();
             state_->keys.pop_front();
-            return key;
+            // Of drags queued one after the other only the last counts: the point follows.
+            while (key.isPointer() && key.pointer().action == PointerAction::Drag && !state_->keys.empty() &&
+                   state_->keys.front().isPointer() && state_->keys.front().pointer().action == PointerAction::Drag) {
+                key = state_->keys.front();
+                state_->keys.pop_front();
+            }
+            if (!key.isPointer()) {
+                return key;
+            }
+            if (const auto placed = placePointer(key, screen)) {
+                return *placed;
+            }
         }
         present(screen);
         readInput(true);
@@ -202,12 +224,51 @@ void TerminalFrontend::handleEvents()
     if (terminal_signals::takeContinued()) {
         state_->size = querySize(state_->outFd);
         state_->painter->invalidate();
+        // The stop gave the terminal back its title and switched the mouse off.
+        state_->mouseOn = false;
+        if (!state_->title.empty()) {
+            writeOut("\x1b]2;" + state_->title + "\a");
+        }
     }
+}
+
+std::optional<Key> TerminalFrontend::placePointer(Key report, const Plattform& screen) const
+{
+    const GraphicsDevice& graph = screen.graph();
+    if (!graph.graphicsScreenShown()) {
+        return std::nullopt;
+    }
+    const TerminalSize& size = state_->size;
+    const FramePlacement place = framePlacement(protocol_, frameArea(size, size.rows - 1));
+    return Key(pointerOnScreen(report.pointer(), caps_.sgrPixelMouse, place, graph.framebuffer().width,
+                               graph.framebuffer().height));
+}
+
+void TerminalFrontend::switchMouse(bool on)
+{
+    if (on == state_->mouseOn) {
+        return;
+    }
+    state_->mouseOn = on;
+    writeOut(on ? std::string(kMouseOn) + (caps_.sgrPixelMouse ? kMousePixels : "") : std::string(kMouseOff));
+}
+
+void TerminalFrontend::setTitle(std::string_view cp437)
+{
+    std::string title = fromCp437(cp437, false);
+    // Control characters would end the title early or act on the terminal.
+    std::erase_if(title, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+    if (title == state_->title) {
+        return;
+    }
+    state_->title = title;
+    writeOut("\x1b]2;" + title + "\a");
 }
 
 void TerminalFrontend::present(const Plattform& screen)
 {
     writeOut(state_->painter->paint(screen, state_->size));
+    switchMouse(screen.graph().graphicsScreenShown());
 }
 
 void TerminalFrontend::delay(int ms)

@@ -29,6 +29,8 @@ public:
     Key nextKey(const Plattform& screen) override;
     void delay(int milliseconds) override;
     void bell() override;
+    // The terminal's title (OSC 2); the one it had is given back at the end.
+    void setTitle(std::string_view cp437) override;
 
     // Gives the terminal back now (idempotent); the destructor does it at the latest.
     void restore();
@@ -40,6 +42,9 @@ private:
     struct State;
 
     void present(const Plattform& screen);
+    void switchMouse(bool on);
+    // A mouse report placed on the graphics screen, or nothing while the text screen is shown.
+    std::optional<Key> placePointer(Key report, const Plattform& screen) const;
     void writeOut(const std::string& bytes);
     void readInput(bool moreMayCome);
     void handleEvents();

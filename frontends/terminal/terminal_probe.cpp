@@ -12,6 +12,12 @@ ProbeReplies parseProbeReplies(std::string_view received)
         replies.kittyGraphicsReply =
             end != std::string_view::npos && received.substr(at + kKittyReply.size(), 2) == "OK";
     }
+    // ESC [ ? 1016 ; state $ y, the state 1 (set), 2 (reset) or 3 (always set)
+    constexpr std::string_view kPixelMouseReply = "\x1b[?1016;";
+    if (const auto at = received.find(kPixelMouseReply); at != std::string_view::npos) {
+        const std::string_view rest = received.substr(at + kPixelMouseReply.size());
+        replies.sgrPixelMouse = rest.size() >= 3 && rest[0] >= '1' && rest[0] <= '3' && rest.substr(1, 2) == "$y";
+    }
     // ESC [ ? parameters c
     for (auto at = received.find("\x1b[?"); at != std::string_view::npos;
          at = received.find("\x1b[?", at + 1)) {

@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "frontends/window/window_keys.h"
+#include "platform/cp437.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
 
@@ -78,6 +79,23 @@ struct WindowFrontend::Sdl {
         case SDL_KEYDOWN:
             if (const auto key = keyForScancode(event.key.keysym.scancode, event.key.keysym.mod)) {
                 keys.push_back(*key);
+            } else if (const auto control = keyForControl(event.key.keysym.sym, event.key.keysym.mod)) {
+                keys.push_back(*control);
+            }
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT || event.button.button == SDL_BUTTON_RIGHT) {
+                pointer(event.type == SDL_MOUSEBUTTONDOWN ? PointerAction::Press : PointerAction::Release,
+                        event.button.button == SDL_BUTTON_LEFT ? PointerButton::Left : PointerButton::Right,
+                        event.button.x, event.button.y);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if ((event.motion.state & (SDL_BUTTON_LMASK | SDL_BUTTON_RMASK)) != 0) {
+                pointer(PointerAction::Drag,
+                        (event.motion.state & SDL_BUTTON_LMASK) != 0 ? PointerButton::Left : PointerButton::Right,
+                        event.motion.x, event.motion.y);
             }
             break;
         case SDL_TEXTINPUT: {
@@ -91,6 +109,30 @@ struct WindowFrontend::Sdl {
         default:
             break;
         }
+    }
+
+    // A mouse event at a window position, as a pixel of the graphics screen; the text screen
+    // takes no mouse. Drags in a row leave only the newest queued: the point follows it.
+    void pointer(PointerAction action, PointerButton button, int windowX, int windowY)
+    {
+        if (!graphicsShown || texture == nullptr) {
+            return;
+        }
+        int outputWidth = 0, outputHeight = 0, windowWidth = 0, windowHeight = 0;
+        SDL_GetRendererOutputSize(renderer, &outputWidth, &outputHeight);
+        SDL_GetWindowSize(window, &windowWidth, &windowHeight);
+        // High-density displays: the renderer has more pixels than the window has points.
+        const double scaleX = windowWidth > 0 ? static_cast<double>(outputWidth) / windowWidth : 1.0;
+        const double scaleY = windowHeight > 0 ? static_cast<double>(outputHeight) / windowHeight : 1.0;
+        const Placement p = placeScreen(textureWidth, textureHeight, true, outputWidth, outputHeight);
+        const ImagePixel at = imagePixelAt(p, textureWidth, textureHeight, (windowX + 0.5) * scaleX, (windowY + 0.5) * scaleY);
+        const Key key(PointerEvent{action, button, at.x, at.y});
+        if (action == PointerAction::Drag && !keys.empty() && keys.back().isPointer() &&
+            keys.back().pointer().action == PointerAction::Drag) {
+            keys.back() = key;
+            return;
+        }
+        keys.push_back(key);
     }
 
     void pump()
@@ -303,6 +345,11 @@ void WindowFrontend::present(const Plattform& screen)
     sdl_->dirty = false;
     sdl_->draw();
     SDL_RenderPresent(sdl_->renderer);
+}
+
+void WindowFrontend::setTitle(std::string_view cp437)
+{
+    SDL_SetWindowTitle(sdl_->window, fromCp437(cp437).c_str());
 }
 
 RgbImage WindowFrontend::screenshot()

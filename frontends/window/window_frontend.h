@@ -28,6 +28,7 @@ public:
     void delay(int milliseconds) override;
     // A short flash of the inverted screen.
     void bell() override;
+    void setTitle(std::string_view cp437) override;
 
     // What the window shows now, at its own size in pixels.
     RgbImage screenshot();

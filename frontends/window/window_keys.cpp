@@ -69,6 +69,14 @@ std::optional<Key> keyForScancode(SDL_Scancode scancode, Uint16 modifiers)
     return std::nullopt;
 }
 
+std::optional<Key> keyForControl(SDL_Keycode keycode, Uint16 modifiers)
+{
+    if ((modifiers & KMOD_CTRL) == 0 || (modifiers & KMOD_ALT) != 0 || keycode < SDLK_a || keycode > SDLK_z) {
+        return std::nullopt;
+    }
+    return Key(static_cast<int>(keycode - SDLK_a) + 1);
+}
+
 TypedKeys keysForText(std::string_view utf8)
 {
     TypedKeys typed;

@@ -17,6 +17,10 @@ namespace plotrin {
 // Modifiers are dropped, as the terminal does.
 std::optional<Key> keyForScancode(SDL_Scancode scancode, Uint16 modifiers);
 
+// Ctrl with a letter (by the keyboard layout's letter, not its position): the control
+// character, as the PC keyboard gave it (Ctrl+Z is 26); nothing for other keys.
+std::optional<Key> keyForControl(SDL_Keycode keycode, Uint16 modifiers);
+
 struct TypedKeys {
     std::vector<Key> keys;
     int refused = 0;  // characters without a code page 437 form (the bell sounds)

@@ -2,6 +2,7 @@
 #include "frontends/window/window_screen.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/font_tables.h"
 #include "platform/plattform.h"
@@ -102,6 +103,15 @@ Placement placeScreen(int imageWidth, int imageHeight, bool graphics, int window
     p.x = (windowWidth - p.width) / 2;
     p.y = (windowHeight - p.height) / 2;
     return p;
+}
+
+ImagePixel imagePixelAt(const Placement& p, int imageWidth, int imageHeight, double windowX, double windowY)
+{
+    if (p.width <= 0 || p.height <= 0) {
+        return {};
+    }
+    return {static_cast<int>(std::floor((windowX - p.x) * imageWidth / p.width)),
+            static_cast<int>(std::floor((windowY - p.y) * imageHeight / p.height))};
 }
 
 }  // namespace plotrin

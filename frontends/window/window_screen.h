@@ -48,4 +48,12 @@ struct Placement {
 // keeps square pixels.
 Placement placeScreen(int imageWidth, int imageHeight, bool graphics, int windowWidth, int windowHeight);
 
+struct ImagePixel {
+    int x = 0, y = 0;
+};
+
+// The other way: the image pixel under a point of the window (its pixels, fractions allowed)
+// where the image was placed at `p`; points beside the image map beyond its edges.
+ImagePixel imagePixelAt(const Placement& p, int imageWidth, int imageHeight, double windowX, double windowY);
+
 }  // namespace plotrin

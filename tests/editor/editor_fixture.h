@@ -14,6 +14,8 @@
 #include "model/state.h"
 #include "editor/editorzustand.h"
 #include "editor/veraend.h"
+#include "picture/bildabbildung.h"
+#include "files/datafile.h"
 #include "device/graphik.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"

@@ -71,7 +71,8 @@ void pruefeMenue(const Bildschirm& b)
     EXPECT_TRUE(steht(b, 11, "<Cursor-Tasten>, <Entf>, <Einf>, <Ende>, <Pos1>, <Bild rauf>, "));
     EXPECT_TRUE(steht(b, 12, "<Bild runter>, <F1>, <F3>, <F4>, <F5>, <F6>, <F7>, <F8>, <0 - 9>"));
     EXPECT_TRUE(steht(b, 13, "<a>, <b>, <d>, <e>, <f>, <g>, <h>, <k>, <l>, <n>, <o>, <s>, <v>, <z>."));
-    for (int zeile = 14; zeile <= 19; ++zeile) {
+    EXPECT_TRUE(steht(b, 14, "Neu: <u> und <r> nehmen Änderungen zurück und wiederholen sie."));
+    for (int zeile = 15; zeile <= 19; ++zeile) {
         EXPECT_TRUE(steht(b, zeile, ""));
     }
     EXPECT_TRUE(steht(b, 21, "Drücken Sie bitte die entsprechende Taste, oder gehen Sie"));
@@ -123,6 +124,8 @@ std::vector<Seite> seiten()
          "Mit <s> wird ein Menue aufgerufen, wo verschiedene Scalierungen vorgenommen"},
         {{"v", "V"}, 19, {}, "Mit <v> wird ein Menue aufgerufen, in dem die Art der Verbindung zwischen"},
         {{"z", "Z"}, 10, {}, "Mit <z> kann die Anzahl der Punkte aller Kurven in die linke obere"},
+        {{"u", "U", "r", "R", "<x1a>", "<x19>"}, 18, {14},
+         "Mit <u> wird die letzte Änderung der Daten zurückgenommen, mit <r> wird"},
     };
 }
 

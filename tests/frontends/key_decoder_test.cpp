@@ -63,6 +63,32 @@ TEST(KeyDecoder, SequencesOfCommonTerminalsGiveThePcCodes)
     EXPECT_EQ(codes(nul), std::vector<int>{'a'});
 }
 
+TEST(KeyDecoder, SgrMouseReportsBecomeMouseEvents)
+{
+    using A = PointerAction;
+    using B = PointerButton;
+    struct Case {
+        const char* bytes;
+        std::vector<Key> keys;
+    };
+    const Case cases[] = {
+        {"\x1b[<0;12;7M", {Key(PointerEvent{A::Press, B::Left, 12, 7})}},
+        {"\x1b[<32;13;8M\x1b[<0;13;8m", {Key(PointerEvent{A::Drag, B::Left, 13, 8}),
+                                          Key(PointerEvent{A::Release, B::Left, 13, 8})}},
+        {"\x1b[<2;1000;700M", {Key(PointerEvent{A::Press, B::Right, 1000, 700})}},
+        {"\x1b[<18;5;5M", {Key(PointerEvent{A::Press, B::Right, 5, 5})}},  // with Ctrl
+        {"\x1b[<1;5;5M\x1b[<64;5;5M\x1b[<65;5;5Mq", {Key('q')}},          // middle, wheel
+        {"\x1b[<0;5M\x1b[<0;5;12345678Mq", {Key('q')}},                    // broken
+    };
+    for (const Case& c : cases) {
+        const DecodeResult r = decodeKeys(c.bytes, false);
+        EXPECT_EQ(r.keys, c.keys) << testing::PrintToString(c.bytes);
+    }
+    // Half a report waits for its end.
+    EXPECT_TRUE(decodeKeys("\x1b[<0;12", true).keys.empty());
+    EXPECT_EQ(decodeKeys("\x1b[<0;12", true).consumed, 0u);
+}
+
 TEST(KeyDecoder, UnfinishedSequencesWaitUnlessNothingMoreComes)
 {
     struct Case {

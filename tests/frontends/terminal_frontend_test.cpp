@@ -142,6 +142,53 @@ TEST(TerminalFrontend, ProbeReadsTheTerminalsReplies)
     EXPECT_EQ(p.getch(), 'q');  // the replies are no keys
 }
 
+// Mouse reports are on while the graphics screen is shown, come as pixels of it, and are off
+// again with the text screen and at the end; the title is set and the old one given back.
+TEST(TerminalFrontend, MouseModeAndTitleAreGivenBack)
+{
+    Pty pty;
+    termios before{};
+    tcgetattr(pty.slave(), &before);
+    std::size_t mouseOn = 0;
+    {
+        TerminalFrontend terminal(pty.slave(), pty.slave(), PixelProtocol::Braille);
+        Plattform p(terminal);
+        EXPECT_NE(pty.output("\x1b[22;0t").find("\x1b[22;0t"), std::string::npos) << "title saved";
+        int driver = bgi::kDetect, mode = 0;
+        p.graph().initgraph(&driver, &mode, "");
+        p.setTitle("PLOTRIN - M\x84rz.pld\a");
+        pty.type("\x1b[<0;1;1M\x1b[<2;2;3M");
+        const Key press = p.readKey();
+        ASSERT_TRUE(press.isPointer());
+        EXPECT_EQ(press.pointer().action, PointerAction::Press);
+        EXPECT_GT(press.pointer().x, 0);  // the middle of the top left cell
+        EXPECT_LT(press.pointer().x, 10);
+        EXPECT_GT(press.pointer().y, 0);
+        EXPECT_LT(press.pointer().y, 20);
+        EXPECT_EQ(p.readKey().pointer().button, PointerButton::Right);
+        const std::string shown = pty.output("\x1b[?1006h");
+        mouseOn = shown.find("\x1b[?1002h\x1b[?1006h");
+        ASSERT_NE(mouseOn, std::string::npos);
+        EXPECT_NE(shown.find("\x1b]2;PLOTRIN - März.pld\a"), std::string::npos);
+
+        p.graph().restorecrtmode();
+        pty.type("x");
+        EXPECT_EQ(p.getch(), 'x');
+        EXPECT_NE(pty.output("\x1b[?1006l", mouseOn).find("\x1b[?1006l", mouseOn), std::string::npos)
+            << "off on the text screen";
+        pty.type("\x1b[<0;1;1Mq");
+        EXPECT_EQ(p.getch(), 'q') << "reports are no keys";
+    }
+    const std::string all = pty.output("\x1b[23;0t", mouseOn);
+    const std::size_t end = all.rfind("\x1b[?1016l\x1b[?1006l\x1b[?1002l");
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_GT(end, mouseOn);
+    EXPECT_NE(all.find("\x1b[23;0t", end), std::string::npos) << "title given back";
+    termios after{};
+    tcgetattr(pty.slave(), &after);
+    EXPECT_EQ(after.c_lflag, before.c_lflag);
+}
+
 TEST(TerminalFrontend, InterruptEndsTheInput)
 {
     Pty pty;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace plotrin {
 namespace {
 
@@ -27,6 +29,21 @@ TEST(TerminalProbe, RepliesAreFoundAmongOtherInput)
         EXPECT_EQ(r.complete, c.complete) << testing::PrintToString(c.received);
         EXPECT_EQ(r.primaryDeviceAttributes, c.attributes) << testing::PrintToString(c.received);
         EXPECT_EQ(r.kittyGraphicsReply, c.kitty) << testing::PrintToString(c.received);
+    }
+}
+
+TEST(TerminalProbe, PixelMousePositionsWhereTheTerminalKnowsTheMode)
+{
+    const std::pair<const char*, bool> cases[] = {
+        {"\x1b[?1016;2$y\x1b[?62;4c", true},   // known, not set
+        {"\x1b[?1016;1$y\x1b[?62;4c", true},
+        {"\x1b[?1016;0$y\x1b[?62;4c", false},  // not recognised
+        {"\x1b[?62;4c", false},                // not answered
+    };
+    for (const auto& [received, pixels] : cases) {
+        const ProbeReplies r = parseProbeReplies(received);
+        EXPECT_EQ(r.sgrPixelMouse, pixels) << testing::PrintToString(received);
+        EXPECT_EQ(r.primaryDeviceAttributes, "\x1b[?62;4c");
     }
 }
 

@@ -228,3 +228,66 @@ TEST_F(WindowFrontendTest, BellFlashesTheScreenBriefly)
 }  // namespace plotrin
 
 #endif  // PLOTRIN_HAVE_WINDOW
+
+namespace plotrin {
+namespace {
+
+void pushMouse(Uint32 type, Uint8 button, Uint32 state, int x, int y)
+{
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        e.motion.state = state;
+        e.motion.x = x;
+        e.motion.y = y;
+    } else {
+        e.button.button = button;
+        e.button.x = x;
+        e.button.y = y;
+    }
+    ASSERT_EQ(SDL_PushEvent(&e), 1);
+}
+
+// On the graphics screen, shown twice its size, mouse events arrive as pixels of the screen;
+// drags in a row count only with their last position; Ctrl+Z and Ctrl+Y are keys; the title
+// is the window's.
+TEST_F(WindowFrontendTest, MouseOnTheGraphicsScreenAndControlKeys)
+{
+    SDL_SetWindowSize(SDL_GetWindowFromID(1), 1280, 960);
+    Plattform p(*window_);
+    int driver = bgi::kDetect, mode = 0;
+    p.graph().initgraph(&driver, &mode, "");
+    presentNow(p);
+    pushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 0, 201, 101);
+    pushMouse(SDL_MOUSEMOTION, 0, SDL_BUTTON_LMASK, 210, 120);
+    pushMouse(SDL_MOUSEMOTION, 0, SDL_BUTTON_LMASK, 220, 140);
+    pushMouse(SDL_MOUSEMOTION, 0, 0, 230, 150);  // no button held: no event
+    pushMouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 0, 221, 141);
+    pushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 0, 1279, 959);
+    pushMouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_MIDDLE, 0, 10, 10);  // not used
+    SDL_Event ctrl{};
+    ctrl.type = SDL_KEYDOWN;
+    ctrl.key.keysym.scancode = SDL_SCANCODE_Z;
+    ctrl.key.keysym.sym = SDLK_z;
+    ctrl.key.keysym.mod = KMOD_LCTRL;
+    ASSERT_EQ(SDL_PushEvent(&ctrl), 1);
+    ctrl.key.keysym.scancode = SDL_SCANCODE_Y;
+    ctrl.key.keysym.sym = SDLK_y;
+    ASSERT_EQ(SDL_PushEvent(&ctrl), 1);
+    const Key expected[] = {
+        Key(PointerEvent{PointerAction::Press, PointerButton::Left, 100, 50}),
+        Key(PointerEvent{PointerAction::Drag, PointerButton::Left, 110, 70}),
+        Key(PointerEvent{PointerAction::Release, PointerButton::Left, 110, 70}),
+        Key(PointerEvent{PointerAction::Press, PointerButton::Right, 639, 479}),
+        Key(keys::kCtrlZ),
+        Key(keys::kCtrlY),
+    };
+    for (const Key& k : expected) {
+        EXPECT_EQ(formatKeys({p.readKey()}), formatKeys({k}));
+    }
+    p.setTitle("PLOTRIN - M\x84" "rz.pld");
+    EXPECT_STREQ(SDL_GetWindowTitle(SDL_GetWindowFromID(1)), "PLOTRIN - März.pld");
+}
+
+}  // namespace
+}  // namespace plotrin

@@ -119,6 +119,39 @@ TEST(WindowScreen, PlacedByWholeFactorsInTheMonitorShape)
     }
 }
 
+// Every image pixel's area in the window maps back to that pixel, for whole and fractional
+// factors and the EGA screen stretched to 4:3.
+TEST(WindowScreen, WindowPointsMapBackToTheImagePixel)
+{
+    struct Case {
+        int imageWidth, imageHeight, windowWidth, windowHeight;
+    };
+    for (const Case& c : {Case{640, 480, 1300, 1000}, Case{640, 350, 1280, 960}, Case{640, 480, 500, 400}}) {
+        const Placement p = placeScreen(c.imageWidth, c.imageHeight, true, c.windowWidth, c.windowHeight);
+        for (int x = 0; x < c.imageWidth; x += 7) {
+            for (int y = 0; y < c.imageHeight; y += 11) {
+                // The middle of the window area that shows image pixel (x, y).
+                const double wx = p.x + (x + 0.5) * p.width / c.imageWidth;
+                const double wy = p.y + (y + 0.5) * p.height / c.imageHeight;
+                const ImagePixel back = imagePixelAt(p, c.imageWidth, c.imageHeight, wx, wy);
+                ASSERT_EQ(back.x, x) << c.windowWidth << "x" << c.windowHeight;
+                ASSERT_EQ(back.y, y) << c.windowWidth << "x" << c.windowHeight;
+            }
+        }
+        EXPECT_LT(imagePixelAt(p, c.imageWidth, c.imageHeight, p.x - 1.0, p.y - 1.0).x, 0) << "beside it";
+    }
+}
+
+TEST(WindowKeys, ControlLettersByTheLayoutsLetter)
+{
+    EXPECT_EQ(keyForControl(SDLK_z, KMOD_LCTRL), Key(keys::kCtrlZ));
+    EXPECT_EQ(keyForControl(SDLK_y, KMOD_RCTRL), Key(keys::kCtrlY));
+    EXPECT_EQ(keyForControl(SDLK_a, KMOD_LCTRL), Key(1));
+    EXPECT_FALSE(keyForControl(SDLK_z, KMOD_NONE).has_value());
+    EXPECT_FALSE(keyForControl(SDLK_z, KMOD_LCTRL | KMOD_RALT).has_value()) << "AltGr is not Ctrl";
+    EXPECT_FALSE(keyForControl(SDLK_1, KMOD_LCTRL).has_value());
+}
+
 TEST(WindowKeys, ScanCodesOfTheKeysThatTypeNoText)
 {
     struct Case {

@@ -49,7 +49,8 @@ TEST(KeyText, NamedKeysParseToTheProgramsCodes)
 
 TEST(KeyText, MalformedScriptsAreRefused)
 {
-    for (const char* bad : {"<right", "<nokey>", "<x>", "<x1g>", "<x00>", "<s300>", "<>", "€"}) {
+    for (const char* bad : {"<right", "<nokey>", "<x>", "<x1g>", "<x00>", "<s300>", "<>", "€",
+                            "<press 1>", "<press a 2>", "<klick 1 2>", "<drag 1 2 3>"}) {
         EXPECT_FALSE(parseKeys(bad).has_value()) << bad;
     }
 }
@@ -58,7 +59,8 @@ TEST(KeyText, FormatAndParseRoundTrip)
 {
     for (const char* script :
          {"<right><right>j<esc>", "<f1>h<f10><lt>x>", "Name<bs><ret>", "<x8e><xe1><x09><x7f>",
-          "<home><end><pgup><pgdn><ins><del><up><down><left>", "<s115> <s0>"}) {
+          "<home><end><pgup><pgdn><ins><del><up><down><left>", "<s115> <s0>",
+          "<press 120 200><drag 121 -3><release 0 0><rpress 639 479><rdrag 1 2><rrelease 3 4>"}) {
         auto keys = parseKeys(script);
         ASSERT_TRUE(keys.has_value()) << script;
         EXPECT_EQ(formatKeys(*keys), script);
@@ -79,6 +81,21 @@ TEST(KeyText, ScriptBytesPutZeroBeforeTheScanCode)
     auto keys = parseKeys("a<right><ret><f1>");
     ASSERT_TRUE(keys.has_value());
     EXPECT_EQ(toScriptBytes(*keys), std::string("a\0\x4D\r\0\x3B", 6));
+    // Mouse events have no byte form.
+    EXPECT_EQ(toScriptBytes(*parseKeys("<press 1 2>b<release 1 2>")), "b");
+}
+
+TEST(KeyText, MouseEventsCarryActionButtonAndPosition)
+{
+    const auto keys = parseKeys("<rdrag 7 -9>x");
+    ASSERT_TRUE(keys.has_value());
+    ASSERT_EQ(keys->size(), 2u);
+    ASSERT_TRUE((*keys)[0].isPointer());
+    EXPECT_FALSE((*keys)[0].extended());
+    EXPECT_EQ((*keys)[0].pointer(), (PointerEvent{PointerAction::Drag, PointerButton::Right, 7, -9}));
+    EXPECT_FALSE((*keys)[1].isPointer());
+    EXPECT_FALSE(Key(PointerEvent{PointerAction::Press, PointerButton::Left, 1, 2}) ==
+                 Key(PointerEvent{PointerAction::Press, PointerButton::Left, 1, 3}));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -23,9 +24,12 @@ public:
     Key nextKey(const Plattform& screen) override;
     void delay(int milliseconds) override { delays_.push_back(milliseconds); }
     void bell() override { ++bells_; }
+    void setTitle(std::string_view cp437) override { titles_.emplace_back(cp437); }
 
     int bells() const { return bells_; }
     const std::vector<int>& delays() const { return delays_; }
+    // The titles set, in order (code page 437).
+    const std::vector<std::string>& titles() const { return titles_; }
     std::size_t keysLeft() const { return keys_.size() - next_; }
     // Called before each key is handed over, e.g. to check invariants after every key.
     void onKey(std::function<void(const Plattform&)> hook) { hook_ = std::move(hook); }
@@ -35,6 +39,7 @@ private:
     std::size_t next_ = 0;
     int bells_ = 0;
     std::vector<int> delays_;
+    std::vector<std::string> titles_;
     std::function<void(const Plattform&)> hook_;
 };
 
