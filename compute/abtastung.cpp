@@ -122,12 +122,14 @@ void probenwerte(const double* x, const Kubiken& k, const int32_t* intervall, do
 {
     for (int s = 1; s < bis; s += kBreite) {
         const int32_t* g = intervall + s;
-#define sammeln(c) (Vd{(c)[g[0]], (c)[g[1]], (c)[g[2]], (c)[g[3]]})
-        const Vd c0 = sammeln(k.c0);
-        const Vd c1 = sammeln(k.c1);
-        const Vd c2 = sammeln(k.c2);
-        const Vd c3 = sammeln(k.c3);
-        const Vd xg = sammeln(x);
+        // By reference: a vector returned by value would depend on the AVX ABI.
+        const auto sammeln = [g](const double* c, Vd& v) { v = Vd{c[g[0]], c[g[1]], c[g[2]], c[g[3]]}; };
+        Vd c0, c1, c2, c3, xg;
+        sammeln(k.c0, c0);
+        sammeln(k.c1, c1);
+        sammeln(k.c2, c2);
+        sammeln(k.c3, c3);
+        sammeln(x, xg);
         const Vd sv = Vd{0, 1, 2, 3} + s;
         const Vd Xv = x0 + sv * e;
         const Vd d = Xv - xg;
