@@ -1,7 +1,8 @@
-// Curve computation speed: one curve of 100 support points sampled at 600 positions with the
+// Curve computation speed: curves of 100 support points sampled at 600 positions with the
 // slope filter, in each connection mode, and the automatic scaling pass over eight curves.
 // Baseline: GSL's Akima interpolation set up on the same points and evaluated at the same
-// 600 abscissae.
+// 600 abscissae. Both take 64 different curves in turn, so that no branch predictor learns one
+// curve's pattern of kept and dropped samples.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -24,6 +25,7 @@ using plotrin::Zustand;
 constexpr int kMaxs = 100;
 constexpr int kMaxf = 600;
 constexpr int16_t kKurvenfilter = 9;
+constexpr int kVarianten = 64;
 
 std::vector<double> abszissen()
 {
@@ -38,7 +40,8 @@ std::vector<double> ordinaten(int variante)
 {
     std::vector<double> y;
     for (int i = 0; i < kMaxs; ++i) {
-        y.push_back(10 * std::sin(i * 0.21 + variante) + 0.5 * std::cos(i * 2.3) + variante);
+        y.push_back(10 * std::sin(i * (0.21 + 0.004 * variante) + variante) +
+                    0.5 * std::cos(i * (2.3 + 0.05 * variante)) + variante);
     }
     return y;
 }
@@ -79,13 +82,21 @@ void rechnen(Kurvendaten& kd)
 
 void BM_Kurve(benchmark::State& state)
 {
-    Kurvendaten kd = kurve(static_cast<int16_t>(state.range(0)));
+    std::vector<Kurvendaten> kurven;
+    for (int v = 0; v < kVarianten; ++v) {
+        kurven.push_back(kurve(static_cast<int16_t>(state.range(0)), v));
+    }
+    std::size_t naechste = 0;
+    long behalten = 0;
     for (auto _ : state) {
+        Kurvendaten& kd = kurven[naechste];
+        naechste = (naechste + 1) % kurven.size();
         rechnen(kd);
+        behalten += kd.kurvenpunkte;
         benchmark::DoNotOptimize(kd.yk.data());
         benchmark::ClobberMemory();
     }
-    state.counters["kept"] = kd.kurvenpunkte;
+    state.counters["kept"] = benchmark::Counter(static_cast<double>(behalten), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_Kurve)->ArgName("verbindung")->Arg(1)->Arg(2)->Arg(-1);
 
@@ -111,7 +122,10 @@ BENCHMARK(BM_AutomatischeSkalierung);
 void BM_GslAkima(benchmark::State& state)
 {
     const std::vector<double> x = abszissen();
-    const std::vector<double> y = ordinaten(0);
+    std::vector<std::vector<double>> ys;
+    for (int v = 0; v < kVarianten; ++v) {
+        ys.push_back(ordinaten(v));
+    }
     std::vector<double> stellen;
     const double e = (x.back() - x.front()) / (kMaxf - 1);
     for (int s = 0; s < kMaxf; ++s) {
@@ -121,7 +135,10 @@ void BM_GslAkima(benchmark::State& state)
     gsl_interp* interp = gsl_interp_alloc(gsl_interp_akima, kMaxs);
     gsl_interp_accel* accel = gsl_interp_accel_alloc();
     std::vector<double> werte(stellen.size());
+    std::size_t naechste = 0;
     for (auto _ : state) {
+        const std::vector<double>& y = ys[naechste];
+        naechste = (naechste + 1) % ys.size();
         gsl_interp_init(interp, x.data(), y.data(), kMaxs);
         gsl_interp_accel_reset(accel);
         for (std::size_t i = 0; i < stellen.size(); ++i) {
@@ -132,6 +149,8 @@ void BM_GslAkima(benchmark::State& state)
     }
 
     // Cross-check: our mode 2 with every sample kept against GSL at the same abscissae.
+    const std::vector<double>& y = ys[0];
+    gsl_interp_init(interp, x.data(), y.data(), kMaxs);
     Kurvendaten kd = kurve(plotrin::kVerbindungSpline);
     kd.kurvenpunkte = kMaxf;
     plotrin::spline(kd, 0);

@@ -95,6 +95,30 @@ void terminals(benchmark::internal::Benchmark* b)
 }
 BENCHMARK(encode)->Apply(terminals);
 
+// A key in the editor: one measurement symbol moves (drawn in XOR, as the editor does), and
+// the terminal gets the next frame from what it was sent before.
+void keyFrame(benchmark::State& state)
+{
+    Picture picture;
+    GraphicsDevice& g = picture.p.graph();
+    const auto protocol = static_cast<PixelProtocol>(state.range(0));
+    const FrameArea area{static_cast<int>(state.range(1)), static_cast<int>(state.range(2)),
+                         static_cast<int>(state.range(3)), static_cast<int>(state.range(4))};
+    PixelFrames frames;
+    frames.encode(g.framebuffer(), protocol, area);
+    std::size_t bytes = 0;
+    int schritt = 0;
+    for (auto _ : state) {
+        g.circle(300 + schritt % 2 * 6, 200, 5);  // the symbol leaves one place, lands on the next
+        ++schritt;
+        const std::string out = frames.encode(g.framebuffer(), protocol, area);
+        bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(keyFrame)->Apply(terminals);
+
 #ifdef PLOTRIN_HAVE_WINDOW
 void windowGraphics(benchmark::State& state)
 {

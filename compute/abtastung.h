@@ -28,6 +28,8 @@ public:
 
     // q = |S / E| with E not 0.
     bool steil(double q) const { return (q < 1) & (q != 0) ? q <= grenze_ : q >= sf_; }
+    double faktor() const { return sf_; }
+    double grenze() const { return grenze_; }
 
 private:
     static double grenzeFuer(double sf);

@@ -32,6 +32,9 @@ std::string encodeSixel(const Framebuffer& picture);
 // Whether this build has a sixel encoder (libsixel).
 bool sixelAvailable();
 
+// The picture as a PNG of its 16 palette colours, compressed for speed rather than size.
+std::string fastPalettePng(const Framebuffer& fb);
+
 // The picture as a kitty graphics image (PNG) placed at the cursor, which does not move;
 // with `columns` and `rows` the terminal scales it into that many cells, else it shows it
 // pixel for pixel.

@@ -1,7 +1,6 @@
 // The picture as a kitty graphics image: a PNG sent in base64 chunks, replacing the one shown.
 #include <cstdio>
 
-#include "frontends/png/framebuffer_png.h"
 #include "frontends/terminal/pixel_encoders.h"
 
 namespace plotrin {
@@ -44,7 +43,7 @@ std::string base64(const std::string& bytes)
 
 std::string encodeKittyImage(const Framebuffer& picture, int columns, int rows)
 {
-    const std::string png = framebufferToPng(picture);
+    const std::string png = fastPalettePng(picture);
     if (png.empty()) {
         return {};
     }

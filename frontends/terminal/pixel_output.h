@@ -52,4 +52,20 @@ FramePlacement framePlacement(PixelProtocol protocol, const FrameArea& area);
 // as large as fits, at the top left. The cursor is left at the top left cell.
 std::string encodeFrame(const Framebuffer& fb, PixelProtocol protocol, const FrameArea& area);
 
+// The frames for one terminal, which keeps what it was sent: the first frame, and any after a
+// change of protocol or area, as encodeFrame sends it; later ones only where the picture
+// changed. A sixel terminal gets the changed rows again, from the cell row where they begin
+// (when it reports its cell size); an unchanged picture costs nothing.
+class PixelFrames {
+public:
+    std::string encode(const Framebuffer& fb, PixelProtocol protocol, const FrameArea& area);
+    // The terminal no longer shows the last frame.
+    void forget() { shown_ = Framebuffer{}; }
+
+private:
+    Framebuffer shown_;  // the picture as the terminal shows it
+    PixelProtocol protocol_ = PixelProtocol::Braille;
+    FrameArea area_{};
+};
+
 }  // namespace plotrin

@@ -59,9 +59,10 @@ std::string ScreenPainter::paint(const Plattform& screen, const TerminalSize& si
             if (mode_ != Mode::Graphics) {
                 out += kHideCursor;
                 out += kClearScreen;
+                frames_.forget();
             }
             // The bottom row stays free so that a picture touching it cannot scroll the screen.
-            out += encodeFrame(graph.framebuffer(), protocol_, frameArea(size, size.rows - 1));
+            out += frames_.encode(graph.framebuffer(), protocol_, frameArea(size, size.rows - 1));
             frameGeneration_ = graph.generation();
             mode_ = Mode::Graphics;
         }

@@ -38,6 +38,7 @@ private:
     std::array<std::string, TextScreen::kRows> shownRows_{};
     int cursorColumn_ = 0, cursorRow_ = 0;
     uint64_t frameGeneration_ = 0;
+    PixelFrames frames_;
 };
 
 // The escape output that gives the terminal back its normal screen and modes: mouse reports
