@@ -70,7 +70,8 @@ void ausgabedatei(Zustand& z, Plattform& p)
                 continue;
             }
         }
-        if (const WriteError fehler = replaceFile(name, texDatei(z, name)); fehler != WriteError::None) {
+        if (const WriteError fehler = replaceFile(name, texDatei(z, name), Durability::RenameOnly);
+            fehler != WriteError::None) {
             meldung(p, "Datei konnte nicht geoeffnet werden (" + writeErrorText(fehler) + ")");
             continue;
         }

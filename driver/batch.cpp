@@ -74,8 +74,10 @@ std::optional<BatchFehler> schreiben(const Ausgabe& a, const BatchIo& io)
         }
         return std::nullopt;
     }
-    // Written beside the target and renamed: a failure leaves no partial file behind.
-    if (const WriteError fehler = replaceSystemFile(a.name, a.bytes); fehler != WriteError::None) {
+    // Written beside the target and renamed: a failure leaves no partial file behind. Only
+    // outputs are written here, made again from the data at any time: no wait for the disk.
+    if (const WriteError fehler = replaceSystemFile(a.name, a.bytes, Durability::RenameOnly);
+        fehler != WriteError::None) {
         return BatchFehler{kExitNichtSchreibbar, a.name + ": kann nicht geschrieben werden: " +
                                                      fromCp437(writeErrorText(fehler))};
     }

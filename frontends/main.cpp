@@ -21,6 +21,7 @@
 #include "driver/batch_options.h"
 #include "driver/notkopie.h"
 #include "driver/plotrin.h"
+#include "frontends/launch/window_program.h"
 #include "model/state.h"
 #include "frontends/png/framebuffer_png.h"
 #include "frontends/script/left_on_screen.h"
@@ -329,5 +330,10 @@ int main(int argc, char** argv)
     if (cl.batch.requested()) {
         return plotrin::runBatchMode(cl);
     }
+#ifndef PLOTRIN_HAVE_WINDOW
+    if (cl.window) {
+        plotrin::startWindowProgram(argv);  // returns only when there is no window program
+    }
+#endif
     return plotrin::run(cl);
 }

@@ -138,7 +138,8 @@ struct TempFile {
 };
 
 TempFile writeTempBeside(const std::string& directory, const std::string& fileName,
-                         const std::string& bytes, mode_t mode, const struct stat* keepOwner)
+                         const std::string& bytes, mode_t mode, const struct stat* keepOwner,
+                         Durability durability = Durability::Synced)
 {
     TempFile temp;
     std::string name = directory + "." + fileName.substr(0, 200) + ".XXXXXX";
@@ -152,7 +153,8 @@ TempFile writeTempBeside(const std::string& directory, const std::string& fileNa
         // Only root can give a file away; for others this keeps at most the group.
         [[maybe_unused]] const int ignored = ::fchown(file.fd, keepOwner->st_uid, keepOwner->st_gid);
     }
-    written = written && writeAll(file.fd, bytes) && ::fsync(file.fd) == 0;
+    written = written && writeAll(file.fd, bytes) &&
+              (durability == Durability::RenameOnly || ::fsync(file.fd) == 0);
     int error = written ? 0 : errno;
     if (::close(file.fd) != 0 && error == 0) {
         error = errno;
@@ -169,7 +171,7 @@ TempFile writeTempBeside(const std::string& directory, const std::string& fileNa
 
 // Rewrites `target` in place with `bytes` (its inode, links and owner stay); on a failure
 // half-way its old content is put back.
-WriteError rewriteInPlace(const std::string& target, const std::string& bytes)
+WriteError rewriteInPlace(const std::string& target, const std::string& bytes, Durability durability)
 {
     FdCloser file{::open(target.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW)};
     if (file.fd < 0) {
@@ -186,7 +188,8 @@ WriteError rewriteInPlace(const std::string& target, const std::string& bytes)
     }
     const auto put = [&](const std::string& content) {
         return ::lseek(file.fd, 0, SEEK_SET) == 0 && writeAll(file.fd, content) &&
-               ::ftruncate(file.fd, static_cast<off_t>(content.size())) == 0 && ::fsync(file.fd) == 0;
+               ::ftruncate(file.fd, static_cast<off_t>(content.size())) == 0 &&
+               (durability == Durability::RenameOnly || ::fsync(file.fd) == 0);
     };
     if (put(bytes)) {
         return WriteError::None;
@@ -395,12 +398,13 @@ std::string writeErrorText(WriteError error)
     return toCp437("Schreibfehler");
 }
 
-WriteError replaceFile(const std::string& path, const std::string& bytes)
+WriteError replaceFile(const std::string& path, const std::string& bytes, Durability durability)
 {
-    return replaceSystemFile(path.empty() ? path : toSystemPath(path), bytes);
+    return replaceSystemFile(path.empty() ? path : toSystemPath(path), bytes, durability);
 }
 
-WriteError replaceSystemFile(const std::string& systemPath, const std::string& bytes)
+WriteError replaceSystemFile(const std::string& systemPath, const std::string& bytes,
+                             Durability durability)
 {
     if (systemPath.empty() || systemPath.back() == '/') {
         return WriteError::NoName;
@@ -433,7 +437,7 @@ WriteError replaceSystemFile(const std::string& systemPath, const std::string& b
     }
     const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
     const TempFile temp = writeTempBeside(directory, parts.name + parts.extension, bytes, mode,
-                                          exists ? &old : nullptr);
+                                          exists ? &old : nullptr, durability);
     if (temp.error != WriteError::None) {
         return temp.error;
     }
@@ -444,13 +448,15 @@ WriteError replaceSystemFile(const std::string& systemPath, const std::string& b
                                     made.st_uid != old.st_uid || made.st_gid != old.st_gid);
     WriteError result = WriteError::None;
     if (inPlace) {
-        result = rewriteInPlace(target, bytes);
+        result = rewriteInPlace(target, bytes, durability);
         ::unlink(temp.path.c_str());
     } else if (::rename(temp.path.c_str(), target.c_str()) != 0) {
         result = errorFor(errno);
         ::unlink(temp.path.c_str());
     }
-    syncDirectory(directory);
+    if (durability == Durability::Synced) {
+        syncDirectory(directory);
+    }
     return result;
 }
 

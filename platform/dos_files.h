@@ -81,9 +81,15 @@ std::string writeErrorText(WriteError error);
 // new file could not keep, is rewritten in place once the new content is complete beside it.
 // The new file keeps the old one's permissions. A file without any write permission is
 // refused, as is one the user may not write.
-WriteError replaceFile(const std::string& path, const std::string& bytes);
+// The data file and the configuration are the user's work: they reach the disk (fsync of the
+// file and its directory) before the call returns. A TeX file, a picture or printer data is
+// made again from them at any time: for these the atomic rename alone is enough.
+enum class Durability { Synced, RenameOnly };
+WriteError replaceFile(const std::string& path, const std::string& bytes,
+                       Durability durability = Durability::Synced);
 // replaceFile on the system's (UTF-8) path.
-WriteError replaceSystemFile(const std::string& systemPath, const std::string& bytes);
+WriteError replaceSystemFile(const std::string& systemPath, const std::string& bytes,
+                             Durability durability = Durability::Synced);
 inline bool writeFileAtomically(const std::string& path, const std::string& bytes)
 {
     return replaceFile(path, bytes) == WriteError::None;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "export/format_arguments.h"
+#include "tracer/tex_format.h"
 
 namespace plotrin {
 
@@ -31,6 +32,15 @@ public:
             return;
         }
         va_list copy;
+        va_copy(copy, args);
+        record_.clear();
+        const bool formatted = formatRecord(record_, format, copy);
+        va_end(copy);
+        if (formatted) {
+            va_end(args);
+            append(record_);
+            return;
+        }
         va_copy(copy, args);
         const int n = std::vsnprintf(small, sizeof small, format, copy);
         va_end(copy);
@@ -63,6 +73,7 @@ public:
 
 private:
     std::string bytes_;
+    std::string record_;  // one record before its line ends are made DOS ones
 };
 
 }  // namespace plotrin

@@ -52,3 +52,32 @@ TEST(TexStream, RecordsWithANumberThatIsNotFiniteAreLeftOut)
 
 }  // namespace
 }  // namespace plotrin::testing
+
+namespace plotrin::testing {
+namespace {
+
+// The records are formatted without printf; every conversion the TeX writers use gives
+// printf's bytes, on the values where %g changes notation, rounds up a digit or shows a sign.
+TEST(TexStream, NumbersAreFormattedAsPrintfFormatsThem)
+{
+    const char* const formate[] = {"%g", "%lg", "%.4g", "%.3lg", "%.1g", "%.0g", "%.12g",
+                                   "x=%lg|%d|%s|%%|"};
+    const double werte[] = {0.0, -0.0, 1.0, -1.0, 0.5, 2.5, 0.15, 1.5e-5, 1e-4, 9.99995e-5,
+                            0.0001234567, 123.4565, 13.3117, 99999.95, 999999.5, 123456.0,
+                            1e6, -1234567.0, 9.9999995, 1e15, 1e16, 1e100, -1e-300,
+                            std::numeric_limits<double>::denorm_min(),
+                            std::numeric_limits<double>::max(),
+                            std::numeric_limits<double>::lowest()};
+    for (const char* format : formate) {
+        for (const double wert : werte) {
+            char erwartet[512];
+            std::snprintf(erwartet, sizeof erwartet, format, wert, -42, "$\\odot$");
+            TexStream s;
+            s.printf(format, wert, -42, "$\\odot$");
+            EXPECT_EQ(s.bytes(), erwartet) << format << " with " << wert;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plotrin::testing

@@ -82,6 +82,19 @@ TEST(Main, WindowWithoutADisplayEnds)
     EXPECT_EQ(ohne.out, "");
 }
 
+// The window lives in a program of its own: the program that runs in the terminal, on a key
+// script or in batch maps none of the display and sound libraries a window brings along.
+TEST(Main, ProgramLoadsNoWindowLibraries)
+{
+    const ProgramRun ldd = runProgram("", "", "ldd");
+    ASSERT_EQ(ldd.status, 0) << ldd.err;
+    ASSERT_NE(ldd.out.find("libc.so"), std::string::npos) << ldd.out;
+    for (const char* library : {"libSDL2", "libX11", "libxcb", "libwayland", "libpulse", "libasound",
+                                "libdbus", "libsystemd"}) {
+        EXPECT_EQ(ldd.out.find(library), std::string::npos) << library << " in\n" << ldd.out;
+    }
+}
+
 TEST(Main, EndOfPipedInputEndsWithItsOwnStatus)
 {
     const ProgramRun run = runProgram("", "");

@@ -292,6 +292,32 @@ TEST(ReplaceFile, HardLinkedFileIsRewrittenInPlace)
     EXPECT_EQ(entries(), (std::vector<std::string>{"messung.pld", "zweiter_name.pld"}));
 }
 
+// Without the wait for the disk (outputs made from the data), a file is still replaced as a
+// whole: renamed over, or rewritten in place under several names, the old one kept on failure.
+TEST(ReplaceFile, RenameOnlyKeepsTheAtomicReplacement)
+{
+    TempDir dir;
+    const Durability d = Durability::RenameOnly;
+    ASSERT_EQ(replaceFile("bild.tex", "erst", d), WriteError::None);
+    ::chmod("bild.tex", 0640);
+    ASSERT_EQ(replaceFile("bild.tex", "zweit", d), WriteError::None);
+    struct stat st {};
+    ASSERT_EQ(::stat("bild.tex", &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(readBytes("bild.tex"), "zweit");
+    EXPECT_EQ(underSizeLimit(64, [&] { return replaceFile("bild.tex", std::string(4096, 'x'), d); }),
+              WriteError::TooLarge);
+    EXPECT_EQ(readBytes("bild.tex"), "zweit");
+
+    fs::create_hard_link("bild.tex", "auch.tex");
+    ASSERT_EQ(replaceFile("auch.tex", "dritt", d), WriteError::None);
+    EXPECT_EQ(readBytes("bild.tex"), "dritt");
+    EXPECT_EQ(underSizeLimit(64, [&] { return replaceFile("bild.tex", std::string(4096, 'x'), d); }),
+              WriteError::TooLarge);
+    EXPECT_EQ(readBytes("auch.tex"), "dritt");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"auch.tex", "bild.tex"}));
+}
+
 TEST(CreateFileExclusively, NeverReplacesAName)
 {
     TempDir dir;
