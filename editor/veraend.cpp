@@ -2,6 +2,7 @@
 // leave key moves the current point out of the curve.
 #include "editor/veraend.h"
 
+#include "compute/berechnung.h"
 #include "model/state.h"
 #include "editor/darstellung.h"
 #include "editor/editorzustand.h"
@@ -31,6 +32,7 @@ bool imEditor(const Editor& ed)
 // no curve record is touched.
 void ohneKurven(Editor& ed)
 {
+    berechneBeiBedarf(ed.z);
     bild(ed.z, ed.p, ed.e.linearmodus, ed.e.allekurven, ed.e.druckart, ed.e.zahlenanzeige);
     for (;;) {
         const int code = kleinbuchstabe(taste(ed.p));

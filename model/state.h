@@ -140,6 +140,14 @@ struct Zustand {
     std::array<bool, kKurvenRecords> kurveBerechnet{};
 };
 
+// The curves in use: maxdaten, never more than the record array holds and never below 0.
+inline int16_t kurvenInGebrauch(const Zustand& z)
+{
+    return z.maxdaten < 0 ? int16_t{0}
+           : z.maxdaten < kKurvenRecords ? z.maxdaten
+                                         : static_cast<int16_t>(kKurvenRecords);
+}
+
 // The fixed picture layout set once at start: axis lengths and character size, in picture
 // millimetres.
 inline void bildmassesetzen(Zustand& z)
