@@ -4,7 +4,8 @@
 
 namespace plotrin {
 
-// The program ends with this exit status (the exit() of the original flow).
+// The program ends with this exit status, from wherever it decides to end; the driver
+// catches it and returns the status.
 struct ProgramExit {
     int status;
 };

@@ -139,9 +139,6 @@ void TerminalFrontend::probe()
 
 Key TerminalFrontend::nextKey(const Plattform& screen)
 {
-    if (attached_ == nullptr) {
-        attached_ = &screen;
-    }
     for (;;) {
         handleEvents();
         if (!state_->keys.empty()) {
@@ -186,7 +183,7 @@ void TerminalFrontend::readInput(bool moreMayCome)
     state_->input.erase(0, decoded.consumed);
     state_->keys.insert(state_->keys.end(), decoded.keys.begin(), decoded.keys.end());
     if (decoded.refused > 0) {
-        bell();
+        ring();
     }
 }
 
@@ -210,14 +207,12 @@ void TerminalFrontend::present(const Plattform& screen)
     writeOut(state_->painter->paint(screen, state_->size));
 }
 
-void TerminalFrontend::delay(int ms)
+void TerminalFrontend::delay(const Plattform& screen, int ms)
 {
     const auto deadline = Clock::now() + milliseconds(ms);
     for (;;) {
         handleEvents();
-        if (attached_ != nullptr) {
-            present(*attached_);
-        }
+        present(screen);
         const int left = millisecondsUntil(deadline);
         if (left == 0) {
             return;
@@ -229,7 +224,9 @@ void TerminalFrontend::delay(int ms)
     }
 }
 
-void TerminalFrontend::bell() { writeOut("\a"); }
+void TerminalFrontend::bell(const Plattform&) { ring(); }
+
+void TerminalFrontend::ring() { writeOut("\a"); }
 
 void TerminalFrontend::writeOut(const std::string& bytes)
 {

@@ -180,7 +180,6 @@ WindowFrontend::~WindowFrontend() = default;
 
 Key WindowFrontend::nextKey(const Plattform& screen)
 {
-    attached_ = &screen;
     for (;;) {
         sdl_->pump();
         sdl_->throwIfClosed();
@@ -196,15 +195,13 @@ Key WindowFrontend::nextKey(const Plattform& screen)
     }
 }
 
-void WindowFrontend::delay(int milliseconds)
+void WindowFrontend::delay(const Plattform& screen, int milliseconds)
 {
     const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(milliseconds, 0));
     for (;;) {
         sdl_->pump();
         sdl_->throwIfClosed();  // closing the window does not wait for the pause to end
-        if (attached_ != nullptr) {
-            present(*attached_);
-        }
+        present(screen);
         const Uint32 now = SDL_GetTicks();
         if (SDL_TICKS_PASSED(now, deadline)) {
             return;
@@ -217,12 +214,10 @@ void WindowFrontend::delay(int milliseconds)
     }
 }
 
-void WindowFrontend::bell()
+void WindowFrontend::bell(const Plattform& screen)
 {
     sdl_->flashUntil = SDL_GetTicks() + kFlashMs;
-    if (attached_ != nullptr) {
-        present(*attached_);
-    }
+    present(screen);
 }
 
 void WindowFrontend::present(const Plattform& screen)

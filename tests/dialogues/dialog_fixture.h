@@ -73,9 +73,9 @@ private:
 // while and then cleared).
 class PausenFrontend : public RecordingFrontend {
 public:
-    void delay(int milliseconds) override
+    void delay(const Plattform& screen, int milliseconds) override
     {
-        RecordingFrontend::delay(milliseconds);
+        RecordingFrontend::delay(screen, milliseconds);
         if (beiPause) {
             beiPause();
         }
