@@ -34,7 +34,4 @@ struct Editor {
     Kurvendaten& aktuelleKurve() const;
 };
 
-// The curves in use, never more than the record array holds.
-int16_t kurvenanzahl(const Zustand& z);
-
 }  // namespace plotrin

@@ -49,7 +49,7 @@ int veraenderung(Zustand& z, Plattform& p, Editorzustand& e)
     e = Editorzustand{};
     z.kurve = 0;
     Editor ed{z, p, e};
-    if (kurvenanzahl(z) == 0) {
+    if (kurvenInGebrauch(z) == 0) {
         ohneKurven(ed);
         return 1;
     }

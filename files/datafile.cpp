@@ -345,7 +345,7 @@ bool einlesen(Zustand& z, Plattform& p, const std::string& bytes)
 std::string datendatei(const Zustand& z)
 {
     std::string out;  // lines end with "\n" here; the file has CR LF
-    const int maxdaten = std::clamp<int>(z.maxdaten, 0, kKurvenRecords);
+    const int maxdaten = kurvenInGebrauch(z);
     out += formatD(maxdaten) + "\n";
     for (int k = 0; k < maxdaten; ++k) {
         const Kurvendaten& c = z.d[k];

@@ -2,10 +2,12 @@
 // export settings, held in one object that main() or a test creates and passes by reference.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
 
+#include "platform/key.h"
 #include "platform/text_field.h"
 
 namespace plotrin {
@@ -14,8 +16,8 @@ inline constexpr int kKurvenRecords = 8;  // the record array d has room for eig
 inline constexpr int kReserve = 3;        // spare entries behind every point series
 inline constexpr int kAbgleichGroesse = 45;
 
-// Results of the text-mode dialogues.
-inline constexpr int kEsc = 27;
+// Results of the text-mode dialogues: ESC when the dialogue was left with that key.
+inline constexpr int kEsc = keys::kEsc;
 
 // Connection modes of a curve (verbindung).
 inline constexpr int16_t kVerbindungLinear = 0;
@@ -143,9 +145,7 @@ struct Zustand {
 // The curves in use: maxdaten, never more than the record array holds and never below 0.
 inline int16_t kurvenInGebrauch(const Zustand& z)
 {
-    return z.maxdaten < 0 ? int16_t{0}
-           : z.maxdaten < kKurvenRecords ? z.maxdaten
-                                         : static_cast<int16_t>(kKurvenRecords);
+    return std::clamp<int16_t>(z.maxdaten, 0, kKurvenRecords);
 }
 
 // The fixed picture layout set once at start: axis lengths and character size, in picture

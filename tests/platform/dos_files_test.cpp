@@ -19,7 +19,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::readBytes;
-using testing::TempDir;
+using testing::TempWorkDir;
 using testing::writeBytes;
 
 std::vector<std::string> entries(const std::string& dir = ".")
@@ -34,7 +34,7 @@ std::vector<std::string> entries(const std::string& dir = ".")
 
 TEST(FindFiles, MatchesNormalFilesWithoutRegardToCaseSorted)
 {
-    TempDir dir;
+    TempWorkDir dir;
     for (const char* name :
          {"b.PLD", "a.pld", "Messung.Pld", "c.txt", "x.pldx", ".versteckt.pld"}) {
         writeBytes(name, "1\n");
@@ -53,7 +53,7 @@ TEST(FindFiles, MatchesNormalFilesWithoutRegardToCaseSorted)
 
 TEST(FindFiles, SearchesTheNamedDirectory)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("unter/eins.pld", "");
     writeBytes("zwei.pld", "");
     EXPECT_EQ(findFiles("unter/", "*.pld"), std::vector<std::string>{"eins.pld"});
@@ -63,7 +63,7 @@ TEST(FindFiles, SearchesTheNamedDirectory)
 
 TEST(NormalFileExists, OnlyForRegularFiles)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("da.pld", "");
     fs::create_directory("ordner.pld");
     EXPECT_TRUE(normalFileExists("da.pld"));
@@ -97,7 +97,7 @@ TEST(Fnsplit, SplitsDirectoryNameAndExtension)
 
 TEST(GetcwdLimited, NothingWhenThePathNeedsTheWholeBuffer)
 {
-    TempDir dir;
+    TempWorkDir dir;
     const std::string cwd = fs::current_path().string();
     EXPECT_EQ(getcwdLimited(cwd.size() + 1), cwd);
     EXPECT_EQ(getcwdLimited(cwd.size()), std::nullopt);
@@ -106,7 +106,7 @@ TEST(GetcwdLimited, NothingWhenThePathNeedsTheWholeBuffer)
 
 TEST(ReadWholeFile, BytesAsStoredOrNothing)
 {
-    TempDir dir;
+    TempWorkDir dir;
     const std::string bytes("a\r\n\0\x81\x1a", 6);
     writeBytes("datei", bytes);
     fs::create_directory("ordner");
@@ -118,7 +118,7 @@ TEST(ReadWholeFile, BytesAsStoredOrNothing)
 
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporaryFile)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("ziel.pld", "alt und laenger");
     ::chmod("ziel.pld", 0640);
     ASSERT_TRUE(writeFileAtomically("ziel.pld", "neu"));  // no directory part
@@ -132,7 +132,7 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporaryFile)
 
 TEST(WriteFileAtomically, NewFileInAnotherDirectory)
 {
-    TempDir dir;
+    TempWorkDir dir;
     fs::create_directory("unter");
     ASSERT_TRUE(writeFileAtomically(dir.str() + "unter/neu.pld", "inhalt"));
     EXPECT_EQ(readBytes("unter/neu.pld"), "inhalt");
@@ -141,7 +141,7 @@ TEST(WriteFileAtomically, NewFileInAnotherDirectory)
 
 TEST(WriteFileAtomically, WritesThroughASymbolicLink)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("echt.cfg", "alt");
     fs::create_symlink("echt.cfg", "link.cfg");
     ASSERT_TRUE(writeFileAtomically("link.cfg", "neu"));
@@ -151,7 +151,7 @@ TEST(WriteFileAtomically, WritesThroughASymbolicLink)
 
 TEST(WriteFileAtomically, FailsWithoutTouchingAnything)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("datei", "alt");
     fs::create_directory("ordner");
     EXPECT_FALSE(writeFileAtomically("", "x"));
@@ -168,7 +168,7 @@ TEST(WriteFileAtomically, FailsWithoutTouchingAnything)
 // A write that breaks off half-way (here: the file size limit) keeps the old file whole.
 TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFile)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("daten.pld", "die alten Daten");
     rlimit alt{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
@@ -188,7 +188,7 @@ TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFile)
 // Names on disk are UTF-8; the program names them, and gets them listed, in code page 437.
 TEST(SystemNames, UmlautFilesFoundReadAndWrittenThroughCodePage437Paths)
 {
-    TempDir dir;
+    TempWorkDir dir;
     struct Fall {
         std::string utf8, cp437;
     };
@@ -223,7 +223,7 @@ TEST(SystemNames, UmlautFilesFoundReadAndWrittenThroughCodePage437Paths)
 // name another file. Non-UTF-8 bytes and the look-alike beta (read back as sharp s) alike.
 TEST(SystemNames, NamesWithoutAProgramFormAreNotListed)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("?ód?.pld", "ein anderer");  // what a '?' for each missing character names
     for (const std::string name : {"Łódź.pld", "\xD6l.pld", "β.pld"}) {
         SCOPED_TRACE(name);
@@ -237,7 +237,7 @@ TEST(SystemNames, NamesWithoutAProgramFormAreNotListed)
 // The length rule counts the characters the program shows, not the UTF-8 bytes.
 TEST(GetcwdLimited, CountsCodePage437Characters)
 {
-    TempDir dir;
+    TempWorkDir dir;
     const std::string basis = fs::current_path().string();
     fs::create_directories("ÄÖÜ");
     fs::create_directories("Łódź");
