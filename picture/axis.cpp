@@ -55,18 +55,15 @@ std::string zahltext(double wert, int stellen)
     return puffer;
 }
 
-}  // namespace
+// Scale numbers brought into a printable range: start and step divided or multiplied by ten
+// until start + steps x step lies in it; n counts the powers of ten taken out.
+struct Skala {
+    double start, step;
+    int n;
+};
 
-std::vector<Achsenelement> achsenaufbau(double chhe, double chwe, double x0, double y0,
-                                        double length, double start, double step, double steps,
-                                        int16_t side, int16_t shifts, std::string_view label)
+Skala zehnerpotenz(double start, double step, double steps)
 {
-    std::vector<Achsenelement> elemente;
-    if (side != kAchseX && side != kAchseLinks && side != kAchseRechts) {
-        return elemente;
-    }
-
-    const double dx = length / steps;
     int n = 0;
     const auto betrag = [&] { return std::fabs(start) + steps * step; };
     double m = betrag();
@@ -88,8 +85,12 @@ std::vector<Achsenelement> achsenaufbau(double chhe, double chwe, double x0, dou
             }
         }
     }
-    const int stellen = nachkommastellen(step);
+    return {start, step, n};
+}
 
+// The shifts of the side in millimetres, pointing away from the picture.
+Textverschiebung verschiebung(double chhe, int16_t side, int16_t shifts)
+{
     Textverschiebung v = shifts == kVerschiebungssatzX ? kVerschiebungX : kVerschiebungY;
     v.strich *= chhe;
     v.zahl *= chhe;
@@ -99,75 +100,119 @@ std::vector<Achsenelement> achsenaufbau(double chhe, double chwe, double x0, dou
         v.strich = -v.strich;
         v.zahl = -v.zahl;
         v.exponent = -v.exponent;
-        const double abstand = side == kAchseLinks ? kBeschriftungsabstandLinks : kBeschriftungsabstandRechts;
+        const double abstand =
+            side == kAchseLinks ? kBeschriftungsabstandLinks : kBeschriftungsabstandRechts;
         v.beschriftung = -v.beschriftung - abstand;
     }
+    return v;
+}
 
-    // Label, centred; everything after it is justified left and top.
-    if (side == kAchseX) {
+// The axis as its drawing steps are built: where it lies and how its texts are shifted.
+struct Achsenlage {
+    double chwe, x0, y0, length;
+    int16_t side;
+    Textverschiebung v;
+};
+
+// Label, centred; everything after it is justified left and top.
+void beschriftung(std::vector<Achsenelement>& elemente, const Achsenlage& a,
+                  std::string_view label)
+{
+    if (a.side == kAchseX) {
         elemente.emplace_back(Textrichtung{bgi::kHorizDir});
         elemente.emplace_back(Textausrichtung{bgi::kCenterText, bgi::kCenterText});
         elemente.emplace_back(
-            Achsentext{x0 + length / 2, y0 + v.beschriftung - 3, std::string(label)});
+            Achsentext{a.x0 + a.length / 2, a.y0 + a.v.beschriftung - 3, std::string(label)});
     } else {
         const double xBeschriftung =
-            side == kAchseLinks ? x0 + v.beschriftung : x0 - v.beschriftung;
+            a.side == kAchseLinks ? a.x0 + a.v.beschriftung : a.x0 - a.v.beschriftung;
         elemente.emplace_back(Textrichtung{bgi::kVertDir});
         elemente.emplace_back(Textausrichtung{bgi::kCenterText, bgi::kCenterText});
-        elemente.emplace_back(Achsentext{xBeschriftung, y0 + length / 2, std::string(label)});
+        elemente.emplace_back(Achsentext{xBeschriftung, a.y0 + a.length / 2, std::string(label)});
     }
     elemente.emplace_back(Textausrichtung{bgi::kLeftText, bgi::kTopText});
+}
 
-    start += kRundungszugabe;
-    for (int i = 0; i <= kMaxAchsenstriche && i < steps + kLetzterStrich; ++i) {
-        const std::string text = zahltext(i * step + start, stellen);
-        const double halbeTextlaenge = static_cast<double>(text.size()) * chwe / 2;
-        const double pos = (side == kAchseX ? x0 : y0) + i * dx;
-        const bool segment = i < steps - kLetztesSegment;
-        switch (side) {
-        case kAchseX:
-            elemente.emplace_back(Achsenstrich{pos, y0, pos, y0 + v.strich});
-            elemente.emplace_back(Achsentext{pos - halbeTextlaenge, y0 + v.zahl, text});
-            if (segment) {
-                elemente.emplace_back(Achsenstrich{pos, y0, pos + dx, y0});
-            }
-            break;
-        case kAchseLinks:
-            elemente.emplace_back(Achsenstrich{x0, pos, x0 + v.strich, pos});
-            elemente.emplace_back(Achsentext{x0 + v.zahl - 5, pos - halbeTextlaenge + 4, text});
-            if (segment) {
-                elemente.emplace_back(Achsenstrich{x0, pos, x0, pos + dx});
-            }
-            break;
-        default:  // right Y axis
-            elemente.emplace_back(Achsenstrich{x0, pos, x0 - v.strich, pos});
-            elemente.emplace_back(Achsentext{x0 + v.zahl + 5, pos - halbeTextlaenge + 4, text});
-            if (segment) {
-                elemente.emplace_back(Achsenstrich{x0, pos, x0, pos + dx});
-            }
-            elemente.emplace_back(Linienart{bgi::kSolidLine});
-            break;
+// Tick i with its scale number, and the axis segment to the next tick.
+void strich(std::vector<Achsenelement>& elemente, const Achsenlage& a, double pos, double dx,
+            const std::string& text, bool segment)
+{
+    const double halbeTextlaenge = static_cast<double>(text.size()) * a.chwe / 2;
+    const double x0 = a.x0, y0 = a.y0;
+    const Textverschiebung& v = a.v;
+    switch (a.side) {
+    case kAchseX:
+        elemente.emplace_back(Achsenstrich{pos, y0, pos, y0 + v.strich});
+        elemente.emplace_back(Achsentext{pos - halbeTextlaenge, y0 + v.zahl, text});
+        if (segment) {
+            elemente.emplace_back(Achsenstrich{pos, y0, pos + dx, y0});
         }
+        break;
+    case kAchseLinks:
+        elemente.emplace_back(Achsenstrich{x0, pos, x0 + v.strich, pos});
+        elemente.emplace_back(Achsentext{x0 + v.zahl - 5, pos - halbeTextlaenge + 4, text});
+        if (segment) {
+            elemente.emplace_back(Achsenstrich{x0, pos, x0, pos + dx});
+        }
+        break;
+    default:  // right Y axis
+        elemente.emplace_back(Achsenstrich{x0, pos, x0 - v.strich, pos});
+        elemente.emplace_back(Achsentext{x0 + v.zahl + 5, pos - halbeTextlaenge + 4, text});
+        if (segment) {
+            elemente.emplace_back(Achsenstrich{x0, pos, x0, pos + dx});
+        }
+        elemente.emplace_back(Linienart{bgi::kSolidLine});
+        break;
     }
+}
 
-    // The power of ten at the far end of the axis, its exponent raised beside "*10".
-    if (n != 0) {
-        const std::string e = std::to_string(n);
-        const double ende = (side == kAchseX ? x0 : y0) + length;
-        switch (side) {
-        case kAchseX:
-            elemente.emplace_back(Achsentext{ende - 7 * chwe - 5, y0 + v.beschriftung - 3, "*10"});
-            elemente.emplace_back(Achsentext{ende - 4 * chwe + 1, y0 + v.exponent - 3, e});
-            break;
-        case kAchseLinks:
-            elemente.emplace_back(Achsentext{x0 + v.beschriftung, ende - 7 * chwe, "*10"});
-            elemente.emplace_back(Achsentext{x0 + v.exponent - 19, ende - 4 * chwe + 4, e});
-            break;
-        default:
-            elemente.emplace_back(Achsentext{x0 - v.beschriftung, ende - 7 * chwe, "*10"});
-            elemente.emplace_back(Achsentext{x0 - v.exponent + 18, ende - 4 * chwe + 5, e});
-            break;
-        }
+// The power of ten at the far end of the axis, its exponent raised beside "*10".
+void exponent(std::vector<Achsenelement>& elemente, const Achsenlage& a, int n)
+{
+    const std::string e = std::to_string(n);
+    const double chwe = a.chwe, x0 = a.x0, y0 = a.y0;
+    const Textverschiebung& v = a.v;
+    const double ende = (a.side == kAchseX ? x0 : y0) + a.length;
+    switch (a.side) {
+    case kAchseX:
+        elemente.emplace_back(Achsentext{ende - 7 * chwe - 5, y0 + v.beschriftung - 3, "*10"});
+        elemente.emplace_back(Achsentext{ende - 4 * chwe + 1, y0 + v.exponent - 3, e});
+        break;
+    case kAchseLinks:
+        elemente.emplace_back(Achsentext{x0 + v.beschriftung, ende - 7 * chwe, "*10"});
+        elemente.emplace_back(Achsentext{x0 + v.exponent - 19, ende - 4 * chwe + 4, e});
+        break;
+    default:
+        elemente.emplace_back(Achsentext{x0 - v.beschriftung, ende - 7 * chwe, "*10"});
+        elemente.emplace_back(Achsentext{x0 - v.exponent + 18, ende - 4 * chwe + 5, e});
+        break;
+    }
+}
+
+}  // namespace
+
+std::vector<Achsenelement> achsenaufbau(double chhe, double chwe, double x0, double y0,
+                                        double length, double start, double step, double steps,
+                                        int16_t side, int16_t shifts, std::string_view label)
+{
+    std::vector<Achsenelement> elemente;
+    if (side != kAchseX && side != kAchseLinks && side != kAchseRechts) {
+        return elemente;
+    }
+    const double dx = length / steps;
+    const Skala skala = zehnerpotenz(start, step, steps);
+    const int stellen = nachkommastellen(skala.step);
+    const Achsenlage lage{chwe, x0, y0, length, side, verschiebung(chhe, side, shifts)};
+
+    beschriftung(elemente, lage, label);
+    const double anfang = skala.start + kRundungszugabe;
+    for (int i = 0; i <= kMaxAchsenstriche && i < steps + kLetzterStrich; ++i) {
+        const double pos = (side == kAchseX ? x0 : y0) + i * dx;
+        strich(elemente, lage, pos, dx, zahltext(i * skala.step + anfang, stellen),
+               i < steps - kLetztesSegment);
+    }
+    if (skala.n != 0) {
+        exponent(elemente, lage, skala.n);
     }
     return elemente;
 }
