@@ -42,8 +42,8 @@ public:
         }
         return Key(keys::kSpace);
     }
-    void delay(const Plattform&, int) override {}
-    void bell(const Plattform&) override {}
+    void delay(int) override {}
+    void bell() override {}
 
 private:
     benchmark::State& state_;

@@ -97,9 +97,15 @@ int terminalOutput()
 int run(const CommandLine& cl)
 {
     std::unique_ptr<Frontend> frontend;
+    TerminalFrontend* terminal = nullptr;
+#ifdef PLOTRIN_HAVE_WINDOW
+    WindowFrontend* window = nullptr;
+#endif
     if (cl.window) {
 #ifdef PLOTRIN_HAVE_WINDOW
-        frontend = makeWindowFrontend();
+        auto opened = makeWindowFrontend();
+        window = opened.get();
+        frontend = std::move(opened);
         if (!frontend) {
             std::fputs("Kein Fenster möglich (keine Anzeige gefunden); das Programm läuft "
                        "ohne Fenster weiter.\n", stderr);
@@ -111,8 +117,9 @@ int run(const CommandLine& cl)
     }
     if (!frontend) {
         if (isatty(STDIN_FILENO)) {
-            frontend = std::make_unique<TerminalFrontend>(STDIN_FILENO, terminalOutput(),
-                                                          cl.protocol);
+            auto t = std::make_unique<TerminalFrontend>(STDIN_FILENO, terminalOutput(), cl.protocol);
+            terminal = t.get();
+            frontend = std::move(t);
         } else {
             frontend = std::make_unique<ScriptFrontend>(std::cin);
         }
@@ -120,6 +127,14 @@ int run(const CommandLine& cl)
 
     auto z = std::make_unique<Zustand>();
     Plattform p(*frontend);
+    if (terminal != nullptr) {
+        terminal->attach(p);
+    }
+#ifdef PLOTRIN_HAVE_WINDOW
+    if (window != nullptr) {
+        window->attach(p);  // the pauses and the bell show the screen
+    }
+#endif
     int status = 0;
     try {
         status = plotrinMain(*z, p, cl.programArgs);
@@ -128,6 +143,8 @@ int run(const CommandLine& cl)
         std::fprintf(stderr, "Eingabe zu Ende (%s): das Programm wurde abgebrochen, nichts "
                              "gespeichert.\n", e.reason);
         return kExitInputExhausted;
+    } catch (const ProgramExit& e) {
+        status = e.status;
     } catch (...) {
         frontend.reset();  // give the terminal back, then let the failure go on
         throw;

@@ -16,12 +16,11 @@ public:
     // key. Throws InputExhausted when no key will come.
     virtual Key nextKey(const Plattform& screen) = 0;
 
-    // A pause of the program (delay) while `screen` is shown; frontends without a person need
-    // not really wait.
-    virtual void delay(const Plattform& screen, int milliseconds) = 0;
+    // A pause of the program (delay); frontends without a person need not really wait.
+    virtual void delay(int milliseconds) = 0;
 
-    // The warning tone, sounded while `screen` is shown.
-    virtual void bell(const Plattform& screen) = 0;
+    // The warning tone.
+    virtual void bell() = 0;
 };
 
 }  // namespace plotrin

@@ -4,8 +4,7 @@
 
 namespace plotrin {
 
-// The program ends with this exit status, from wherever it decides to end; the driver
-// catches it and returns the status.
+// The program ends with this exit status (the exit() of the original flow).
 struct ProgramExit {
     int status;
 };

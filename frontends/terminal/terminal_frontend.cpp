@@ -139,6 +139,9 @@ void TerminalFrontend::probe()
 
 Key TerminalFrontend::nextKey(const Plattform& screen)
 {
+    if (attached_ == nullptr) {
+        attached_ = &screen;
+    }
     for (;;) {
         handleEvents();
         if (!state_->keys.empty()) {
@@ -183,7 +186,7 @@ void TerminalFrontend::readInput(bool moreMayCome)
     state_->input.erase(0, decoded.consumed);
     state_->keys.insert(state_->keys.end(), decoded.keys.begin(), decoded.keys.end());
     if (decoded.refused > 0) {
-        ring();
+        bell();
     }
 }
 
@@ -207,12 +210,14 @@ void TerminalFrontend::present(const Plattform& screen)
     writeOut(state_->painter->paint(screen, state_->size));
 }
 
-void TerminalFrontend::delay(const Plattform& screen, int ms)
+void TerminalFrontend::delay(int ms)
 {
     const auto deadline = Clock::now() + milliseconds(ms);
     for (;;) {
         handleEvents();
-        present(screen);
+        if (attached_ != nullptr) {
+            present(*attached_);
+        }
         const int left = millisecondsUntil(deadline);
         if (left == 0) {
             return;
@@ -224,9 +229,7 @@ void TerminalFrontend::delay(const Plattform& screen, int ms)
     }
 }
 
-void TerminalFrontend::bell(const Plattform&) { ring(); }
-
-void TerminalFrontend::ring() { writeOut("\a"); }
+void TerminalFrontend::bell() { writeOut("\a"); }
 
 void TerminalFrontend::writeOut(const std::string& bytes)
 {

@@ -21,11 +21,14 @@ public:
     TerminalFrontend(const TerminalFrontend&) = delete;
     TerminalFrontend& operator=(const TerminalFrontend&) = delete;
 
+    // The screen to show while the program pauses (delay) without asking for a key.
+    void attach(const Plattform& screen) { attached_ = &screen; }
+
     // Throws InputExhausted after an interrupt, a termination or hang-up signal, or when the
     // terminal is gone.
     Key nextKey(const Plattform& screen) override;
-    void delay(const Plattform& screen, int milliseconds) override;
-    void bell(const Plattform& screen) override;
+    void delay(int milliseconds) override;
+    void bell() override;
 
     // Gives the terminal back now (idempotent); the destructor does it at the latest.
     void restore();
@@ -41,9 +44,9 @@ private:
     void readInput(bool moreMayCome);
     void handleEvents();
     void probe();
-    void ring();
 
     std::unique_ptr<State> state_;
+    const Plattform* attached_ = nullptr;
     PixelCapabilities caps_;
     PixelProtocol protocol_ = PixelProtocol::Braille;
 };

@@ -180,6 +180,7 @@ WindowFrontend::~WindowFrontend() = default;
 
 Key WindowFrontend::nextKey(const Plattform& screen)
 {
+    attached_ = &screen;
     for (;;) {
         sdl_->pump();
         sdl_->throwIfClosed();
@@ -195,13 +196,15 @@ Key WindowFrontend::nextKey(const Plattform& screen)
     }
 }
 
-void WindowFrontend::delay(const Plattform& screen, int milliseconds)
+void WindowFrontend::delay(int milliseconds)
 {
     const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(milliseconds, 0));
     for (;;) {
         sdl_->pump();
         sdl_->throwIfClosed();  // closing the window does not wait for the pause to end
-        present(screen);
+        if (attached_ != nullptr) {
+            present(*attached_);
+        }
         const Uint32 now = SDL_GetTicks();
         if (SDL_TICKS_PASSED(now, deadline)) {
             return;
@@ -214,10 +217,12 @@ void WindowFrontend::delay(const Plattform& screen, int milliseconds)
     }
 }
 
-void WindowFrontend::bell(const Plattform& screen)
+void WindowFrontend::bell()
 {
     sdl_->flashUntil = SDL_GetTicks() + kFlashMs;
-    present(screen);
+    if (attached_ != nullptr) {
+        present(*attached_);
+    }
 }
 
 void WindowFrontend::present(const Plattform& screen)

@@ -14,11 +14,15 @@ public:
     WindowFrontend(const WindowFrontend&) = delete;
     WindowFrontend& operator=(const WindowFrontend&) = delete;
 
+    // The screen to show while the program pauses (delay) or rings the bell without asking
+    // for a key; the screen of the last key asked for otherwise.
+    void attach(const Plattform& screen) { attached_ = &screen; }
+
     // Throws InputExhausted when the window is closed.
     Key nextKey(const Plattform& screen) override;
-    void delay(const Plattform& screen, int milliseconds) override;
+    void delay(int milliseconds) override;
     // A short flash of the inverted screen.
-    void bell(const Plattform& screen) override;
+    void bell() override;
 
     // What the window shows now, at its own size in pixels.
     RgbImage screenshot();
@@ -31,6 +35,7 @@ private:
     void present(const Plattform& screen);
 
     std::unique_ptr<Sdl> sdl_;
+    const Plattform* attached_ = nullptr;
 };
 
 // A window frontend, or nothing when no window can be opened (no display).

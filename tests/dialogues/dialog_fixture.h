@@ -49,9 +49,9 @@ inline Bildschirm aufnahme(const TextScreen& s)
 // while and then cleared).
 class PausenFrontend : public RecordingFrontend {
 public:
-    void delay(const Plattform& screen, int milliseconds) override
+    void delay(int milliseconds) override
     {
-        RecordingFrontend::delay(screen, milliseconds);
+        RecordingFrontend::delay(milliseconds);
         if (beiPause) {
             beiPause();
         }

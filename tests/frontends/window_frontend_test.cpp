@@ -178,6 +178,7 @@ TEST_F(WindowFrontendTest, ClosingTheWindowEndsTheInput)
         EXPECT_STREQ(e.reason, "Fenster geschlossen");
     }
     // Also during a pause, without waiting for its end.
+    window_->attach(p);
     SDL_PushEvent(&quit);
     const Uint32 start = SDL_GetTicks();
     EXPECT_THROW(p.delay(5000), InputExhausted);
@@ -187,6 +188,7 @@ TEST_F(WindowFrontendTest, ClosingTheWindowEndsTheInput)
 TEST_F(WindowFrontendTest, BellFlashesTheScreenBriefly)
 {
     Plattform p(*window_);
+    window_->attach(p);
     p.printf("Text");
     presentNow(p);
     // (0, 80) is the top left pixel of the text screen, below the black margin.

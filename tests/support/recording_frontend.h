@@ -21,8 +21,8 @@ public:
     void add(Key key) { keys_.push_back(key); }
 
     Key nextKey(const Plattform& screen) override;
-    void delay(const Plattform&, int milliseconds) override { delays_.push_back(milliseconds); }
-    void bell(const Plattform&) override { ++bells_; }
+    void delay(int milliseconds) override { delays_.push_back(milliseconds); }
+    void bell() override { ++bells_; }
 
     int bells() const { return bells_; }
     const std::vector<int>& delays() const { return delays_; }
