@@ -101,20 +101,15 @@ void BM_VerbkurveDatei(benchmark::State& state)
         TexStream lat;
         for (int16_t k = 0; k < kKurven; ++k) {
             const Kurvendaten& kd = a.z.d[static_cast<size_t>(k)];
-            Emlinespur emlines(lat);
-            Punktspur punkte(lat, a.z.ltex.breite);
-            Pictexspur pictex(lat);
-            Spur* const spuren[] = {&emlines, &punkte, &pictex};
-            verbkurve(a.z, kd.xk.data(), kd.yk.data(), kd.kurvenpunkte, k, 0, 0, 140, 90, 1.5,
-                      *spuren[art]);
+            verbkurve(a.z, nullptr, &lat, kd.xk.data(), kd.yk.data(), kd.kurvenpunkte, k, 0, 0, 140, 90,
+                      art, 1.5);
         }
         bytes = lat.bytes().size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-// art: 0 \emline, 1 \circle* dots, 2 PiCTeX lists.
-BENCHMARK(BM_VerbkurveDatei)->Arg(0)->Arg(1)->Arg(2)->ArgName("art")
+BENCHMARK(BM_VerbkurveDatei)->Arg(kSpurEmline)->Arg(kSpurPunkte)->Arg(kSpurPictex)->ArgName("art")
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include "model/state.h"
 #include "tracer/kurve.h"
-#include "tracer/tex_eintraege.h"
 #include "export/tex_geometrie.h"
 #include "export/tex_grenzen.h"
 #include "tracer/tex_stream.h"
@@ -92,11 +91,9 @@ void kurvenzug(const Zustand& z, const Bildgeometrie& g, const Kurvendaten& kd, 
     const Latexdaten& ltex = z.ltex;
     const int anzahl = punktAnzahl(kd.kurvenpunkte, kd.xk, kd.yk);
     if (ltex.entfernen == 1) {
-        Emlinespur emlines(lat);
-        Punktspur punkte(lat, ltex.breite);
-        Spur& spur = ltex.format == kFormatEmlines ? static_cast<Spur&>(emlines) : punkte;
-        verbkurve(z, kd.xk.data(), kd.yk.data(), static_cast<int16_t>(anzahl),
-                  static_cast<int16_t>(k), g.mx, g.my, g.Wi, g.Hi, ltex.abstand, spur);
+        const int16_t art = ltex.format == kFormatEmlines ? kSpurEmline : kSpurPunkte;
+        verbkurve(z, nullptr, &lat, kd.xk.data(), kd.yk.data(), static_cast<int16_t>(anzahl),
+                  static_cast<int16_t>(k), g.mx, g.my, g.Wi, g.Hi, art, ltex.abstand);
         return;
     }
     if (ltex.format == kFormatEmlines) {
@@ -105,7 +102,7 @@ void kurvenzug(const Zustand& z, const Bildgeometrie& g, const Kurvendaten& kd, 
             if (kd.xk[i - 1] != kd.xk[i]) {
                 const Bildpunkt von = bildpunkt(g, kd.xk[i - 1], kd.yk[i - 1], g.mx, g.my);
                 const Bildpunkt bis = bildpunkt(g, kd.xk[i], kd.yk[i], g.mx, g.my);
-                emlineEintrag(lat, von.X, von.Y, bis.X, bis.Y);
+                lat.printf("\\emline{%lg}{%lg}{1}{%lg}{%lg}{1}\n", von.X, von.Y, bis.X, bis.Y);
             }
         }
         return;
@@ -113,7 +110,7 @@ void kurvenzug(const Zustand& z, const Bildgeometrie& g, const Kurvendaten& kd, 
     const double durchmesser = g.t * 2 / 3;
     for (int i = 0; i < anzahl; ++i) {
         const Bildpunkt p = bildpunkt(g, kd.xk[i], kd.yk[i], g.mx, g.my);
-        punktEintrag(lat, p.X, p.Y, durchmesser);
+        lat.printf("\\put(%lg,%lg){\\circle*{%.4g}}\n", p.X, p.Y, durchmesser);
     }
 }
 

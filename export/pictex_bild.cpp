@@ -4,7 +4,6 @@
 
 #include "model/state.h"
 #include "tracer/kurve.h"
-#include "tracer/tex_eintraege.h"
 #include "export/tex_geometrie.h"
 #include "export/tex_grenzen.h"
 #include "tracer/tex_stream.h"
@@ -14,6 +13,7 @@ namespace plotrin {
 namespace {
 
 // A line break after the pairs of points 0, 5, 10, ... of an uncut \plot list.
+constexpr int kPaareJeZeile = 5;
 
 struct PictexAchse {
     const Achsendaten& flags;
@@ -79,15 +79,16 @@ void kurvenzug(const Zustand& z, const Bildgeometrie& g, int k, double ox, doubl
     const Kurvendaten& kd = z.d[k];
     const int anzahl = punktAnzahl(kd.kurvenpunkte, kd.xk, kd.yk);
     if (z.ltex.entfernen == 1) {
-        Pictexspur spur(lat);
-        verbkurve(z, kd.xk.data(), kd.yk.data(), static_cast<int16_t>(anzahl),
-                  static_cast<int16_t>(k), ox, oy, g.Wi, g.Hi, z.ltex.abstand, spur);
+        verbkurve(z, nullptr, &lat, kd.xk.data(), kd.yk.data(), static_cast<int16_t>(anzahl),
+                  static_cast<int16_t>(k), ox, oy, g.Wi, g.Hi, kSpurPictex, z.ltex.abstand);
     } else {
-        pictexListe(lat);
+        lat.printf("\\plot ");
         for (int i = 0; i < anzahl; ++i) {
             const Bildpunkt p = bildpunkt(g, kd.xk[i], kd.yk[i], ox, oy);
-            pictexPaar(lat, p.X, p.Y);
-            pictexUmbruch(lat, i);
+            lat.printf("%lg %lg ", p.X, p.Y);
+            if (i % kPaareJeZeile == 0) {
+                lat.printf("\n");
+            }
         }
     }
     lat.printf("/\n");  // closes the last open list

@@ -1,6 +1,6 @@
 // The curve tracer: point series drawn on the screen (polylines or point symbols) or written
 // as TeX curve records, cut open around the curve's measurement points when asked. One
-// gap-cutting loop serves every output kind; each kind is a sink behind it.
+// gap-cutting loop serves every output kind; each kind is a small sink behind it.
 #include "tracer/kurve.h"
 
 #include <algorithm>
@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "model/state.h"
-#include "tracer/tex_eintraege.h"
 #include "tracer/tex_stream.h"
 #include "device/graphik.h"
 #include "platform/plattform.h"
@@ -17,7 +16,9 @@ namespace plotrin {
 
 namespace {
 
-using Punkt = Spurpunkt;
+struct Punkt {
+    double X, Y;
+};
 
 // Data values to output units through the scale records; the factor is computed once, as
 // the length divided first by the step, then by the count.
@@ -169,7 +170,119 @@ bool vorP(const Gerade& g, Punkt pp, Punkt p, const Suchergebnis& s)
     return s.punkt.X < p.X;
 }
 
+// --- Output sinks ---------------------------------------------------------------------------
+// beginn: the first point; weiter: a run continues from `von` to `bis` (cases A and B);
+// neu: a new run from `von` to `bis` (case C, and case D with `beideEnden`);
+// uebergehen: a step that lies wholly in gaps.
+
+constexpr int kPaareJeZeile = 5;  // \plot lists break the line after every fifth point
+
+class Bildschirmspur {
+public:
+    Bildschirmspur(const Zustand& z, Plattform& p) : z_(z), p_(p) {}
+    void beginn(Punkt p0, bool) { move(z_, p_, p0.X, p0.Y); }
+    void weiter(int, Punkt, Punkt bis) { draw(z_, p_, bis.X, bis.Y); }
+    void neu(Punkt von, Punkt bis, bool)
+    {
+        move(z_, p_, von.X, von.Y);
+        draw(z_, p_, bis.X, bis.Y);
+    }
+    void uebergehen(Punkt p) { move(z_, p_, p.X, p.Y); }
+
+private:
+    const Zustand& z_;
+    Plattform& p_;
+};
+
+class Emlinespur {
+public:
+    explicit Emlinespur(TexStream& lat) : lat_(lat) {}
+    void beginn(Punkt, bool) {}
+    void weiter(int, Punkt von, Punkt bis) { linie(von, bis); }
+    void neu(Punkt von, Punkt bis, bool) { linie(von, bis); }
+    void uebergehen(Punkt) {}
+
+private:
+    void linie(Punkt von, Punkt bis)
+    {
+        lat_.printf("\\emline{%lg}{%lg}{1}{%lg}{%lg}{1}\n", von.X, von.Y, bis.X, bis.Y);
+    }
+    TexStream& lat_;
+};
+
+// The dot diameter reconstructs the full picture width from the inner width the writer has
+// set in breite during the export.
+constexpr double kRandJe20mm = 20.0;
+constexpr double kRandZugabe = 7.0;
+constexpr double kPunktJeMm = 0.003214286;
+
+class Punktspur {
+public:
+    Punktspur(TexStream& lat, double breite)
+        : lat_(lat),
+          durchmesser_((std::ceil(breite / kRandJe20mm + kRandZugabe) * 2 + breite) * kPunktJeMm)
+    {
+    }
+    void beginn(Punkt p0, bool frei)
+    {
+        if (frei) {
+            punkt(p0);
+        }
+    }
+    void weiter(int, Punkt, Punkt bis) { punkt(bis); }
+    void neu(Punkt von, Punkt bis, bool beideEnden)
+    {
+        if (beideEnden) {
+            punkt(von);
+        }
+        punkt(bis);
+    }
+    void uebergehen(Punkt) {}
+
+private:
+    void punkt(Punkt p)
+    {
+        lat_.printf("\\put(%lg,%lg){\\circle*{%.4g}}\n", p.X, p.Y, durchmesser_);
+    }
+    TexStream& lat_;
+    double durchmesser_;
+};
+
+class Pictexspur {
+public:
+    explicit Pictexspur(TexStream& lat) : lat_(lat) {}
+    void beginn(Punkt p0, bool frei)
+    {
+        if (frei) {
+            lat_.printf("\\plot %lg %lg ", p0.X, p0.Y);
+            offen_ = true;
+        }
+    }
+    void weiter(int j, Punkt, Punkt bis)
+    {
+        lat_.printf("%lg %lg ", bis.X, bis.Y);
+        if (j % kPaareJeZeile == 0) {
+            lat_.printf("\n");
+        }
+    }
+    void neu(Punkt von, Punkt bis, bool)
+    {
+        if (offen_) {
+            lat_.printf("/\n");
+        }
+        lat_.printf("\\plot %lg %lg %lg %lg ", von.X, von.Y, bis.X, bis.Y);
+        offen_ = true;
+    }
+    void uebergehen(Punkt) {}
+    bool listeOffen() const { return offen_; }
+
+private:
+    TexStream& lat_;
+    bool offen_ = false;
+};
+
 // The gap-cutting loop shared by all output kinds.
+template <class Spur>
 void verfolge(const Abbildung& abb, const Messpunkte& mess, const double* xw, const double* yw,
               int16_t count, double gap, Spur& spur)
 {
@@ -234,94 +347,45 @@ void lines(const Zustand& z, Plattform& p, const double* xw, const double* yw, i
             draw(z, p, q.X, q.Y);
         }
     } else if (z.punktfrei == 1) {
-        Bildschirmspur spur(z, p);
-        verbkurve(z, xw, yw, count, k, X0, Y0, LX, LY, z.punktweite, spur);
+        verbkurve(z, &p, nullptr, xw, yw, count, k, X0, Y0, LX, LY, kSpurBildschirm, z.punktweite);
     }
 }
 
-void verbkurve(const Zustand& z, const double* xw, const double* yw, int16_t count, int16_t k,
-               double X0, double Y0, double LX, double LY, double gap, Spur& spur)
+bool verbkurve(const Zustand& z, Plattform* screen, TexStream* lat, const double* xw,
+               const double* yw, int16_t count, int16_t k, double X0, double Y0, double LX,
+               double LY, int16_t art, double gap)
 {
     const Abbildung abb(z, X0, Y0, LX, LY);
     const Messpunkte mess(z, k, abb, gap);
-    verfolge(abb, mess, xw, yw, count, gap, spur);
-}
-
-// --- Sinks ------------------------------------------------------------------------------------
-
-void Bildschirmspur::beginn(Spurpunkt p0, bool) { move(z_, p_, p0.X, p0.Y); }
-void Bildschirmspur::weiter(int, Spurpunkt, Spurpunkt bis) { draw(z_, p_, bis.X, bis.Y); }
-void Bildschirmspur::neu(Spurpunkt von, Spurpunkt bis, bool)
-{
-    move(z_, p_, von.X, von.Y);
-    draw(z_, p_, bis.X, bis.Y);
-}
-void Bildschirmspur::uebergehen(Spurpunkt p) { move(z_, p_, p.X, p.Y); }
-
-void Emlinespur::weiter(int, Spurpunkt von, Spurpunkt bis)
-{
-    emlineEintrag(lat_, von.X, von.Y, bis.X, bis.Y);
-}
-void Emlinespur::neu(Spurpunkt von, Spurpunkt bis, bool)
-{
-    emlineEintrag(lat_, von.X, von.Y, bis.X, bis.Y);
-}
-
-namespace {
-
-// The dot diameter reconstructs the full picture width from the inner width the writer has
-// set in breite during the export.
-constexpr double kRandJe20mm = 20.0;
-constexpr double kRandZugabe = 7.0;
-constexpr double kPunktJeMm = 0.003214286;
-
-}  // namespace
-
-Punktspur::Punktspur(TexStream& lat, double breite)
-    : lat_(lat),
-      durchmesser_((std::ceil(breite / kRandJe20mm + kRandZugabe) * 2 + breite) * kPunktJeMm)
-{
-}
-void Punktspur::beginn(Spurpunkt p0, bool frei)
-{
-    if (frei) {
-        punktEintrag(lat_, p0.X, p0.Y, durchmesser_);
+    switch (art) {
+    case kSpurBildschirm:
+        if (screen != nullptr) {
+            Bildschirmspur spur(z, *screen);
+            verfolge(abb, mess, xw, yw, count, gap, spur);
+        }
+        return false;
+    case kSpurEmline:
+        if (lat != nullptr) {
+            Emlinespur spur(*lat);
+            verfolge(abb, mess, xw, yw, count, gap, spur);
+        }
+        return false;
+    case kSpurPunkte:
+        if (lat != nullptr) {
+            Punktspur spur(*lat, z.ltex.breite);
+            verfolge(abb, mess, xw, yw, count, gap, spur);
+        }
+        return false;
+    case kSpurPictex:
+        if (lat != nullptr) {
+            Pictexspur spur(*lat);
+            verfolge(abb, mess, xw, yw, count, gap, spur);
+            return spur.listeOffen();
+        }
+        return false;
+    default:
+        return false;
     }
-}
-void Punktspur::weiter(int, Spurpunkt, Spurpunkt bis)
-{
-    punktEintrag(lat_, bis.X, bis.Y, durchmesser_);
-}
-void Punktspur::neu(Spurpunkt von, Spurpunkt bis, bool beideEnden)
-{
-    if (beideEnden) {
-        punktEintrag(lat_, von.X, von.Y, durchmesser_);
-    }
-    punktEintrag(lat_, bis.X, bis.Y, durchmesser_);
-}
-
-void Pictexspur::beginn(Spurpunkt p0, bool frei)
-{
-    if (frei) {
-        pictexListe(lat_);
-        pictexPaar(lat_, p0.X, p0.Y);
-        offen_ = true;
-    }
-}
-void Pictexspur::weiter(int j, Spurpunkt, Spurpunkt bis)
-{
-    pictexPaar(lat_, bis.X, bis.Y);
-    pictexUmbruch(lat_, j);
-}
-void Pictexspur::neu(Spurpunkt von, Spurpunkt bis, bool)
-{
-    if (offen_) {
-        lat_.printf("/\n");
-    }
-    pictexListe(lat_);
-    pictexPaar(lat_, von.X, von.Y);
-    pictexPaar(lat_, bis.X, bis.Y);
-    offen_ = true;
 }
 
 }  // namespace plotrin

@@ -40,21 +40,14 @@ struct Spurergebnis {
     bool offen;
 };
 
-// The TeX sinks.
-enum Art { kSpurEmline, kSpurPunkte, kSpurPictex };
-
-Spurergebnis spur(const Punkte& kurve, const Punkte& mess, Art art, double gap, double breite = 140)
+Spurergebnis spur(const Punkte& kurve, const Punkte& mess, int16_t art, double gap, double breite = 140)
 {
     Zustand z = identitaet(mess);
     z.ltex.breite = breite;
     TexStream lat;
-    Emlinespur emlines(lat);
-    Punktspur punkte(lat, breite);
-    Pictexspur pictex(lat);
-    Spur* const spuren[] = {&emlines, &punkte, &pictex};
-    verbkurve(z, kurve.x.data(), kurve.y.data(), static_cast<int16_t>(kurve.x.size()), 0, 0, 0,
-              10, 10, gap, *spuren[art]);
-    return {lat.bytes(), pictex.listeOffen()};
+    const bool offen = verbkurve(z, nullptr, &lat, kurve.x.data(), kurve.y.data(),
+                                 static_cast<int16_t>(kurve.x.size()), 0, 0, 0, 10, 10, art, gap);
+    return {lat.bytes(), offen};
 }
 
 std::string dos(std::string s)
@@ -148,7 +141,7 @@ TEST(Verbkurve, PictexListsBreakLinesAndReopenAfterGaps)
 TEST(Verbkurve, ShortAndSwallowedTraces)
 {
     // One free point opens a list the caller closes; no points, or a point in a gap, open none.
-    for (const Art art : {kSpurEmline, kSpurPunkte, kSpurPictex}) {
+    for (const int16_t art : {kSpurEmline, kSpurPunkte, kSpurPictex}) {
         SCOPED_TRACE(art);
         const Spurergebnis keiner = spur({}, {{3}, {4}}, art, 1);
         EXPECT_EQ(keiner.text, "");
