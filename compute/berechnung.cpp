@@ -21,15 +21,13 @@ void neuberechnen(Zustand& z, int16_t k)
     z.kurveBerechnet[k] = true;
 }
 
-void bildberechnung(Zustand& z)
+void berechneBeiBedarf(Zustand& z)
 {
-    const int16_t kurvenInGebrauch =
-        z.maxdaten < kKurvenRecords ? z.maxdaten : static_cast<int16_t>(kKurvenRecords);
     if (z.scal == 1) {
         for (int k = 0; k < z.MAXDATEN && k < kKurvenRecords; ++k) {
             z.d[static_cast<size_t>(k)].kurvenpunkte = z.MAXF;
         }
-        for (int16_t k = 0; k < kurvenInGebrauch; ++k) {
+        for (int16_t k = 0; k < kurvenInGebrauch(z); ++k) {
             neuberechnen(z, k);
         }
         automatischeskalierung(z);
@@ -37,7 +35,7 @@ void bildberechnung(Zustand& z)
     }
     // A manual scale (e.g. from the data file) keeps the scale records, but curves computed
     // for data loaded before must not be shown: compute them for the data now loaded.
-    for (int16_t k = 0; k < kurvenInGebrauch; ++k) {
+    for (int16_t k = 0; k < kurvenInGebrauch(z); ++k) {
         if (!z.kurveBerechnet[static_cast<size_t>(k)]) {
             neuberechnen(z, k);
         }

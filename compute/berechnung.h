@@ -11,9 +11,9 @@ struct Zustand;
 // computed points as belonging to the data now loaded (kurveBerechnet).
 void neuberechnen(Zustand& z, int16_t k);
 
-// What a picture (screen or TeX file) needs computed before it is drawn: with automatic
-// scaling due (scal 1) every curve in use and both scales; under a scale already set, the
-// curves not yet computed for the data now loaded.
-void bildberechnung(Zustand& z);
+// Brings the computed points up to date before a picture is drawn. Under the automatic scale
+// (scal 1) every curve is computed anew and the scales follow; under a manual scale only the
+// curves whose points still belong to data loaded before are computed.
+void berechneBeiBedarf(Zustand& z);
 
 }  // namespace plotrin

@@ -111,7 +111,7 @@ void reihe(Zustand& z, std::vector<double>& werte, int16_t anzahl, int16_t parts
 std::array<double, 3> achse(Zustand& z, bool yAchse)
 {
     z.zaehler = 0;
-    const int kurven = std::clamp<int>(z.maxdaten, 0, kKurvenRecords);
+    const int kurven = kurvenInGebrauch(z);
     for (int i = 0; i < kurven; ++i) {
         Kurvendaten& kd = z.d[static_cast<std::size_t>(i)];
         if (yAchse) {

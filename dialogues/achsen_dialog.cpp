@@ -5,13 +5,11 @@
 
 #include "model/frame.h"
 #include "model/state.h"
-#include "dialogues/dialog_zeilen.h"
 #include "platform/plattform.h"
 
 namespace plotrin {
 namespace {
 
-using dialogzeilen::kSpalte;
 constexpr int kLinkeZiffer = 23;
 constexpr int kRechteZiffer = 54;
 constexpr int kTrennSpalte = 33;
@@ -37,21 +35,21 @@ void flagZeilen(Plattform& p, int ersteZeile, const Achsendaten& links,
                 const Achsendaten& rechts)
 {
     for (int i = 0; i < 4; ++i) {
-        p.gotoxy(kSpalte, ersteZeile + i);
+        p.gotoxy(kTextSpalte, ersteZeile + i);
         p.printf(kFlagZeilen[i], links.*kFlags[i], rechts.*kFlags[i]);
     }
 }
 
 void tabelle(const Latexdaten& ltex, Plattform& p)
 {
-    p.gotoxy(kSpalte, kObenKopf);
+    p.gotoxy(kTextSpalte, kObenKopf);
     p.printf("        obere X-Achse         │        untere X-Achse");
     p.gotoxy(kTrennSpalte, kObenKopf + 1);
     p.printf("│");
     flagZeilen(p, kObenErste, ltex.oben, ltex.unten);
-    p.gotoxy(kSpalte, kTrennZeile);
+    p.gotoxy(kTextSpalte, kTrennZeile);
     p.printf("──────────────────────────────┼──────────────────────────────");
-    p.gotoxy(kSpalte, kUntenKopf);
+    p.gotoxy(kTextSpalte, kUntenKopf);
     p.printf("        rechte Y-Achse        │        linke Y-Achse");
     p.gotoxy(kTrennSpalte, kUntenKopf + 1);
     p.printf("│");
@@ -76,14 +74,14 @@ void spalteBearbeiten(Plattform& p, int spalte, int ersteZeile, Achsendaten& ach
 void achsenDialog(Latexdaten& ltex, Plattform& p)
 {
     for (;;) {
-        zeiloe(p, dialogzeilen::kPromptErste, dialogzeilen::kPromptLetzte);
-        zeiloe(p, dialogzeilen::kArbeitErste, dialogzeilen::kArbeitLetzte);
+        zeiloe(p, kPromptErste, kPromptLetzte);
+        zeiloe(p, kArbeitErste, kArbeitLetzte);
         tabelle(ltex, p);
         spalteBearbeiten(p, kLinkeZiffer, kObenErste, ltex.oben);
         spalteBearbeiten(p, kRechteZiffer, kObenErste, ltex.unten);
         spalteBearbeiten(p, kLinkeZiffer, kUntenErste, ltex.rechts);
         spalteBearbeiten(p, kRechteZiffer, kUntenErste, ltex.links);
-        p.gotoxy(kSpalte, dialogzeilen::kPromptErste);
+        p.gotoxy(kTextSpalte, kPromptErste);
         p.printf("Mit der Veränderung der Parameter zufrieden (j/n)?  ");
         if (p.getche() == 'j') {
             return;

@@ -8,7 +8,6 @@
 #include "model/frame.h"
 #include "model/state.h"
 #include "platform/ausgabename.h"
-#include "dialogues/dialog_zeilen.h"
 #include "export/tex_dokument.h"
 #include "tracer/tex_stream.h"
 #include "platform/dos_files.h"
@@ -17,9 +16,6 @@
 namespace plotrin {
 namespace {
 
-using dialogzeilen::kPromptErste;
-using dialogzeilen::kPromptLetzte;
-using dialogzeilen::kSpalte;
 constexpr const char* kErweiterung = ".tex";
 
 // A message in the prompt rows that stays until a key is pressed; the path question that
@@ -27,9 +23,9 @@ constexpr const char* kErweiterung = ".tex";
 void meldung(Plattform& p, const std::string& text)
 {
     zeiloe(p, kPromptErste, kPromptLetzte);
-    p.gotoxy(kSpalte, kPromptErste);
+    p.gotoxy(kTextSpalte, kPromptErste);
     p.printf("%s", text.c_str());
-    p.gotoxy(kSpalte, kPromptLetzte);
+    p.gotoxy(kTextSpalte, kPromptLetzte);
     p.printf("Weiter mit einer beliebigen Taste.");
     p.flushall();
     p.getch();
@@ -53,7 +49,7 @@ void ausgabedatei(Zustand& z, Plattform& p)
 {
     for (;;) {
         zeiloe(p, kPromptErste, kPromptLetzte);
-        p.gotoxy(kSpalte, kPromptErste);
+        p.gotoxy(kTextSpalte, kPromptErste);
         p.printf("Vollstaendigen Pfad der Ausgabedatei eingeben: ");
         p.flushall();
         const std::string wort = p.scanWord(kPfadWortMax);
@@ -64,7 +60,7 @@ void ausgabedatei(Zustand& z, Plattform& p)
         }
         const std::string name = texDateiname(wort);
         if (normalFileExists(name)) {
-            p.gotoxy(kSpalte, kPromptLetzte);
+            p.gotoxy(kTextSpalte, kPromptLetzte);
             p.printf("Datei existiert bereits. Überschreiben (j/n)?  ");
             if (p.getche() != 'j') {
                 continue;

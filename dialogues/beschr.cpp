@@ -12,7 +12,6 @@
 namespace plotrin {
 namespace {
 
-constexpr int kTextSpalte = 3;
 constexpr int kLetzteSpalte = 79;  // old texts are blanked up to here
 
 // Where a text stands in the menu and is typed anew: its first column and its row.

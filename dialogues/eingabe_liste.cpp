@@ -99,7 +99,7 @@ void verzeichnisliste(Plattform& p, const std::string& pfad)
             if (!weitereSeite(p)) {
                 return;
             }
-            zeiloe(p, kErsteLoeschzeile, kLetzteArbeitszeile);
+            zeiloe(p, kErsteLoeschzeile, kArbeitLetzte);
             n = 0;
         }
         p.gotoxy(kTextSpalte + kSpaltenbreite * (n / kNamenProSpalte),

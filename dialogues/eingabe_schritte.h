@@ -11,10 +11,6 @@ namespace plotrin {
 struct Zustand;
 class Plattform;
 
-// Where the data input writes (column, row): texts start in column 3, the work area ends in
-// row 19, whose side lines the scrolling lists write again.
-inline constexpr int kTextSpalte = 3;
-inline constexpr int kLetzteArbeitszeile = 19;
 inline constexpr const char* kDatenMuster = "*.pld";
 inline constexpr const char* kDatenErweiterung = ".pld";
 

@@ -24,9 +24,9 @@ constexpr int kMeldedauer = 2000;  // ms, as long as the data file's rejection s
 // Row of point i: the list grows down to row 19 and then scrolls there.
 int punktzeile(Plattform& p, int i)
 {
-    if (kErstePunktzeile + i > kLetzteArbeitszeile) {
-        rahmenzeile(p, kLetzteArbeitszeile);
-        return kLetzteArbeitszeile;
+    if (kErstePunktzeile + i > kArbeitLetzte) {
+        rahmenzeile(p, kArbeitLetzte);
+        return kArbeitLetzte;
     }
     return kErstePunktzeile + i;
 }
@@ -36,7 +36,7 @@ void hochrollen(Plattform& p)
 {
     p.gotoxy(1, kErstePunktzeile);
     p.delline();
-    p.gotoxy(1, kLetzteArbeitszeile);
+    p.gotoxy(1, kArbeitLetzte);
     p.insline();
 }
 
@@ -106,7 +106,7 @@ void tastatureingabe(Zustand& z, Plattform& p)
         beschriftung(z, p, static_cast<int16_t>(j));
         verbinden(z, p, static_cast<int16_t>(j));
     }
-    rahmenzeile(p, kLetzteArbeitszeile);
+    rahmenzeile(p, kArbeitLetzte);
     z.maxdaten = static_cast<int16_t>(j);
     zeiloe(p, 21, 23);
     p.gotoxy(kTextSpalte, 21);

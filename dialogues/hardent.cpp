@@ -10,8 +10,6 @@
 namespace plotrin {
 namespace {
 
-constexpr int kTextSpalte = 3;
-
 // Printer modes (druckart) by menu key; the menu orders them by pins, the modes by turn.
 constexpr int8_t kHorizontal24 = 3;
 constexpr int8_t kVertikal24 = 1;

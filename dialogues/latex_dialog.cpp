@@ -9,7 +9,6 @@
 #include "model/state.h"
 #include "dialogues/achsen_dialog.h"
 #include "dialogues/ausgabedatei.h"
-#include "dialogues/dialog_zeilen.h"
 #include "dialogues/latex.h"
 #include "platform/cp437.h"
 #include "platform/key.h"
@@ -18,7 +17,6 @@
 namespace plotrin {
 namespace {
 
-using namespace dialogzeilen;
 
 // Numbers are read through a line buffer of 20 characters: 19 typed characters at most.
 constexpr std::size_t kZeilenpufferZeichen = 19;
@@ -103,39 +101,39 @@ void schalterFrage(Plattform& p, int16_t& wert)
 void hauptbild(const Latexdaten& l, Plattform& p)
 {
     leeren(p);
-    p.gotoxy(kSpalte, 6);
+    p.gotoxy(kTextSpalte, 6);
     p.printf("Folgende Parameter des Latex-Bild-Formates können eingestellt werden:");
-    p.gotoxy(kSpalte, 8);
+    p.gotoxy(kTextSpalte, 8);
     p.printf("1.) Die Größe des Bildes. x = %lg, y = %lg", l.breite, l.hoehe);
-    p.gotoxy(kSpalte, 9);
+    p.gotoxy(kTextSpalte, 9);
     p.printf("2.) Das allgemeine Format der Ausgabedatei (Tex oder Latex). f = %d, s = %d",
              l.format, l.lauffaehig);
-    p.gotoxy(kSpalte, 10);
+    p.gotoxy(kTextSpalte, 10);
     p.printf("3.) Die Gestaltung der X- und Y-Achsen.");
-    p.gotoxy(kSpalte, 11);
+    p.gotoxy(kTextSpalte, 11);
     p.printf("    oben = %d %d %d %d, unten = %d %d %d %d, "
              "rechts = %d %d %d %d, links = %d %d %d %d",
              l.oben.vorhanden, l.oben.grossstriche, l.oben.kleinstriche, l.oben.zahlen,
              l.unten.vorhanden, l.unten.grossstriche, l.unten.kleinstriche, l.unten.zahlen,
              l.rechts.vorhanden, l.rechts.grossstriche, l.rechts.kleinstriche, l.rechts.zahlen,
              l.links.vorhanden, l.links.grossstriche, l.links.kleinstriche, l.links.zahlen);
-    p.gotoxy(kSpalte, 12);
+    p.gotoxy(kTextSpalte, 12);
     p.printf("4.) Die Darstellungsart der Meßpunkte mit den dazugehörigen Kurvenzügen.");
-    p.gotoxy(kSpalte, 13);
+    p.gotoxy(kTextSpalte, 13);
     p.printf("    Meßpunkte = %d, Kurven = %d, Punktefrei = %d, Abstand = %lg", l.messpunkte,
              l.kurvenzug, l.entfernen, l.abstand);
-    p.gotoxy(kSpalte, 14);
+    p.gotoxy(kTextSpalte, 14);
     p.printf("5.) Das Vorhandensein einer Rasterung oder Umrahmung des Bildes.");
-    p.gotoxy(kSpalte, 15);
+    p.gotoxy(kTextSpalte, 15);
     p.printf("    Raster-Hor = %d, Raster-Vert = %d, Rahmen = %d", l.rasterhor, l.rastervert,
              l.rahmen);
-    p.gotoxy(kSpalte, 16);
+    p.gotoxy(kTextSpalte, 16);
     p.printf("6.) Das Vorhandensein oder die Positionierung der Legende. l = %d", l.legendenpos);
-    p.gotoxy(kSpalte, 17);
+    p.gotoxy(kTextSpalte, 17);
     p.printf("<CR> Weiter ohne Veränderungen.");
-    p.gotoxy(kSpalte, 18);
+    p.gotoxy(kTextSpalte, 18);
     p.printf("<ESC> Zurück zum Bild.");
-    p.gotoxy(kSpalte, kPromptErste);
+    p.gotoxy(kTextSpalte, kPromptErste);
     p.printf("Welchen Parameter wollen sie verändern?   ");
 }
 
@@ -143,17 +141,17 @@ void hauptbild(const Latexdaten& l, Plattform& p)
 void bildgroesse(Latexdaten& l, Plattform& p)
 {
     leeren(p);
-    p.gotoxy(kSpalte, 6);
+    p.gotoxy(kTextSpalte, 6);
     p.printf("Einstellung der Bild-Größe:");
-    p.gotoxy(kSpalte, 10);
+    p.gotoxy(kTextSpalte, 10);
     p.printf("Bitte die Länge in X-Richtung eingeben [mm]: ");
     l.breite = zeileneingabe(p);
-    p.gotoxy(kSpalte, 12);
+    p.gotoxy(kTextSpalte, 12);
     p.printf("Um eine angenehme Proportion zu erreichen wird als Länge");
-    p.gotoxy(kSpalte, 13);
+    p.gotoxy(kTextSpalte, 13);
     p.printf("in Y-Richtung %lg vorgeschlagen.", l.breite / kProportion);
     // The proposal is only shown: the height is what the user types, 0 for an empty line.
-    p.gotoxy(kSpalte, 15);
+    p.gotoxy(kTextSpalte, 15);
     p.printf("Bitte die Länge in Y-Richtung eingeben [mm]: ");
     l.hoehe = zeileneingabe(p);
 }
@@ -212,12 +210,12 @@ void formatFrage(Latexdaten& l, const Eintrag& e, Plattform& p)
 {
     int zeile = kFormatListeZeile;
     for (const char* text : kFormatListe) {
-        p.gotoxy(kSpalte, zeile++);
+        p.gotoxy(kTextSpalte, zeile++);
         p.write(toCp437(text));
     }
-    p.gotoxy(kSpalte, zeile);
+    p.gotoxy(kTextSpalte, zeile);
     p.write(toCp437(kNeueFormate));
-    p.gotoxy(kSpalte, e.frageZeile);
+    p.gotoxy(kTextSpalte, e.frageZeile);
     p.write(toCp437(e.frageText));
     p.flushall();
     const int taste = p.getche();
@@ -231,19 +229,19 @@ void einstellSchirm(Latexdaten& l, const Eintrag (&eintraege)[N], Plattform& p)
 {
     for (;;) {
         leeren(p);
-        p.gotoxy(kSpalte, 6);
+        p.gotoxy(kTextSpalte, 6);
         p.printf("Folgende Parameter für die Gestaltung des Latex-Bildes können ");
-        p.gotoxy(kSpalte, 7);
+        p.gotoxy(kTextSpalte, 7);
         p.printf("durch Wahl der entsprechenden Zahl verändert werden: ");
         for (const Eintrag& e : eintraege) {
-            p.gotoxy(kSpalte, e.zeile);
+            p.gotoxy(kTextSpalte, e.zeile);
             if (e.frage == Frage::Zahl) {
                 p.printf(e.text, l.*e.zahl);
             } else {
                 p.printf(e.text, l.*e.schalter);
             }
         }
-        p.gotoxy(kSpalte, kPromptErste);
+        p.gotoxy(kTextSpalte, kPromptErste);
         p.printf("Welchen Parameter wollen sie verändern (mit <ESC> zurrück):   ");
         p.flushall();
         const int taste = p.getche();
@@ -259,7 +257,7 @@ void einstellSchirm(Latexdaten& l, const Eintrag (&eintraege)[N], Plattform& p)
             formatFrage(l, e, p);
             continue;
         }
-        p.gotoxy(kSpalte, e.frageZeile);
+        p.gotoxy(kTextSpalte, e.frageZeile);
         p.write(toCp437(e.frageText));
         if (e.frage == Frage::Zahl) {
             l.*e.zahl = zeileneingabe(p);
@@ -275,15 +273,15 @@ void legendenSchirm(Latexdaten& l, Plattform& p)
     zeiloe(p, kPromptErste, kPromptLetzte);
     for (;;) {
         zeiloe(p, kArbeitErste, kArbeitLetzte);
-        p.gotoxy(kSpalte, 6);
+        p.gotoxy(kTextSpalte, 6);
         p.printf("Einfügen und Positionieren der Legende:");
-        p.gotoxy(kSpalte, 8);
+        p.gotoxy(kTextSpalte, 8);
         p.printf("1 eine Legende oben links         2 eine Legende unten links");
-        p.gotoxy(kSpalte, 10);
+        p.gotoxy(kTextSpalte, 10);
         p.printf("3 eine Legende oben rechts        4 eine Legende unten rechts");
-        p.gotoxy(kSpalte, 12);
+        p.gotoxy(kTextSpalte, 12);
         p.printf("0 keine Legende");
-        p.gotoxy(kSpalte, kPromptErste);
+        p.gotoxy(kTextSpalte, kPromptErste);
         p.printf("Für welche Zahl haben sie sich entschieden?  ");
         p.flushall();
         const int taste = p.getche();

@@ -14,7 +14,6 @@
 namespace plotrin {
 namespace {
 
-constexpr int kTextSpalte = 3;
 constexpr int kEingabezeile = 16;
 constexpr std::size_t kWertlaenge = 19;
 constexpr double kKleinsterFilterfaktor = 1.0;

@@ -13,13 +13,11 @@
 namespace plotrin {
 namespace {
 
-constexpr int kTextSpalte = 3;
 constexpr int kVerlassen = 1;  // the dialogue's result when a mode was chosen
 constexpr double kGradMin = 0.5, kGradMax = 2.0;
 constexpr int16_t kIntervallMin = 3, kIntervallMax = 5;
 constexpr int kErsteNummernzeile = 10;
 constexpr int kLetzteFesteZeile = 18;  // below it the list scrolls after each number
-constexpr int kLetzteArbeitszeile = 19;
 constexpr int kHinweiszeile = 22;
 
 void artmenue(Plattform& p, int16_t k)
@@ -95,9 +93,9 @@ void ohneGewichtEingeben(Kurvendaten& kurve, Plattform& p, int16_t k, int16_t ma
     int i = 0;
     for (;; ++i) {
         int zeile = kErsteNummernzeile + i;
-        if (zeile > kLetzteArbeitszeile) {
-            rahmenzeile(p, kLetzteArbeitszeile);
-            zeile = kLetzteArbeitszeile;
+        if (zeile > kArbeitLetzte) {
+            rahmenzeile(p, kArbeitLetzte);
+            zeile = kArbeitLetzte;
         }
         int16_t nummer = 0;
         for (;;) {
@@ -122,7 +120,7 @@ void ohneGewichtEingeben(Kurvendaten& kurve, Plattform& p, int16_t k, int16_t ma
         if (kErsteNummernzeile + i > kLetzteFesteZeile) {
             p.gotoxy(1, kErsteNummernzeile);
             p.delline();
-            p.gotoxy(1, kLetzteArbeitszeile);
+            p.gotoxy(1, kArbeitLetzte);
             p.insline();
         }
         if (nummer == 0) {
@@ -130,7 +128,7 @@ void ohneGewichtEingeben(Kurvendaten& kurve, Plattform& p, int16_t k, int16_t ma
         }
         kurve.gewichtsmaske[nummer - 1] = 1.0;
     }
-    rahmenzeile(p, kLetzteArbeitszeile);
+    rahmenzeile(p, kArbeitLetzte);
     kurve.anzohnegewicht = static_cast<int16_t>(i);
 }
 

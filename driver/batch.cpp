@@ -92,6 +92,7 @@ std::optional<BatchFehler> ausgaben(Zustand& z, Plattform& p, const BatchOptions
     Editorzustand e;
     editoreintritt(z, e);
     Editor ed{z, p, e};
+    berechneBeiBedarf(z);  // what the editor's first picture computes
     if (o.png || o.hardcopy) {
         // The editor's first picture, before its Karo is drawn.
         bild(z, p, e.linearmodus, e.allekurven, 0, e.zahlenanzeige);
@@ -110,8 +111,6 @@ std::optional<BatchFehler> ausgaben(Zustand& z, Plattform& p, const BatchOptions
             }
             liste.push_back({*o.hardcopy, std::move(*bytes)});
         }
-    } else {
-        bildberechnung(z);  // what the editor's first picture computes
     }
     if (o.exportTex) {
         exportvorbereitung(ed);

@@ -85,7 +85,7 @@ std::optional<BatchFehler> datenLaden(Zustand& z, const std::string& pfad)
     if (const auto ablehnung = dateneinlesenStill(z, pfad, datei.bytes)) {
         return BatchFehler{kExitKeineDatendatei, pfad + ": " + fromCp437(*ablehnung)};
     }
-    if (kurvenanzahl(z) == 0) {
+    if (kurvenInGebrauch(z) == 0) {
         return BatchFehler{kExitKeineDatendatei, pfad + ": Die Datei enthält keine Kurve."};
     }
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "driver/kommandozeile.h"
 #include "model/state.h"
 #include "model/keinspeicher.h"
+#include "compute/berechnung.h"
 #include "editor/veraend.h"
 #include "device/graphik.h"
 #include "files/config.h"
@@ -129,6 +130,7 @@ int programm(Zustand& z, Plattform& p, const std::vector<std::string>& args,
         z.datenInArbeit = true;
         // The computed points belonged to the previous data.
         z.kurveBerechnet.fill(false);
+        berechneBeiBedarf(z);
 
         editieren(z, p);
         const int wahl = endwahl(z, p);

@@ -67,6 +67,7 @@ void schrittweitenSetzen(Editor& ed)
 void neuaufbau(Editor& ed)
 {
     Editorzustand& e = ed.e;
+    berechneBeiBedarf(ed.z);
     bild(ed.z, ed.p, e.linearmodus, e.allekurven, e.druckart, e.zahlenanzeige);
     if (e.druckart > 0) {
         e.druckart = 0;  // a chosen hardcopy is printed once

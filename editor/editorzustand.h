@@ -36,9 +36,6 @@ struct Editor {
     Kurvendaten& aktuelleKurve() const;
 };
 
-// The curves in use, never more than the record array holds.
-int16_t kurvenanzahl(const Zustand& z);
-
 // The state at every entry of the editor: the switches as set above, the first curve current.
 void editoreintritt(Zustand& z, Editorzustand& e);
 

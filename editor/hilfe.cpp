@@ -14,14 +14,10 @@ namespace plotrin {
 
 namespace {
 
-constexpr int kTextSpalte = 3;
-constexpr int kArbeitOben = 6, kArbeitUnten = 19;
-constexpr int kEingabeOben = 21, kEingabeUnten = 23;
-
 void bereicheLoeschen(Plattform& p)
 {
-    zeiloe(p, kArbeitOben, kArbeitUnten);
-    zeiloe(p, kEingabeOben, kEingabeUnten);
+    zeiloe(p, kArbeitErste, kArbeitLetzte);
+    zeiloe(p, kPromptErste, kPromptLetzte);
 }
 
 void schreiben(Plattform& p, int zeile, std::string_view utf8)
@@ -61,7 +57,7 @@ int onlinehilfe(Plattform& p)
             return kEsc;
         }
         bereicheLoeschen(p);
-        p.gotoxy(kTextSpalte, kEingabeOben);
+        p.gotoxy(kTextSpalte, kPromptErste);
         p.printf("Mit einer Taste kommen Sie zum Menue zurück!!");
         if (const Hilfeseite* seite = hilfeseite(kleinbuchstabe(code))) {
             seiteZeigen(p, *seite);

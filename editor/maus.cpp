@@ -19,7 +19,7 @@ constexpr double kFangradiusQuadrat = static_cast<double>(kFangradius) * kFangra
 // The curves the picture shows: all in use, or only the current one.
 bool gezeigt(const Zustand& z, const Editorzustand& e, int k)
 {
-    return k < kurvenanzahl(z) && (e.allekurven == kAn || k == z.kurve);
+    return k < kurvenInGebrauch(z) && (e.allekurven == kAn || k == z.kurve);
 }
 
 Bildpixel pixelVon(const Zustand& z, const Kurvendaten& kd, int i)
@@ -42,7 +42,7 @@ void jedeKurve(const Zustand& z, const Editorzustand& e, F f)
     if (gezeigt(z, e, z.kurve)) {
         f(z.kurve);
     }
-    for (int k = 0; k < kurvenanzahl(z); ++k) {
+    for (int k = 0; k < kurvenInGebrauch(z); ++k) {
         if (k != z.kurve && gezeigt(z, e, k)) {
             f(k);
         }

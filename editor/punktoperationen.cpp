@@ -116,7 +116,7 @@ void kurveWechseln(Editor& ed, int richtung)
     if (ed.e.linearmodus == kAn) {
         neuberechnung(ed);  // the computed points follow the support points edited meanwhile
     }
-    const int anzahl = kurvenanzahl(ed.z);
+    const int anzahl = kurvenInGebrauch(ed.z);
     ed.z.kurve = static_cast<int16_t>((ed.z.kurve + richtung + anzahl) % anzahl);
     ed.e.aktpunkt = 0;
     ed.e.linearmodus = kAn;

@@ -45,7 +45,7 @@ void modusUmschalten(Editor& ed)
 void zahlenUmschalten(Editor& ed)
 {
     const bool zeigen = ed.e.zahlenanzeige == kAus;
-    for (int i = 0; i < kurvenanzahl(ed.z); ++i) {
+    for (int i = 0; i < kurvenInGebrauch(ed.z); ++i) {
         ed.p.gotoxy(kZahlenSpalte, kZahlenErsteZeile + i);
         if (zeigen) {
             ed.p.printf("%d. %d", i + 1, ed.z.d[static_cast<size_t>(i)].kurvenpunkte);

@@ -50,7 +50,7 @@ std::string programmtitel(const Zustand& z)
 std::string statuszeile(const Zustand& z, const Editorzustand& e, bool geaendert)
 {
     std::string titel = programmtitel(z);
-    const int anzahl = kurvenanzahl(z);
+    const int anzahl = kurvenInGebrauch(z);
     if (anzahl == 0 || z.kurve < 0 || z.kurve >= anzahl) {
         return titel;
     }

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "compute/berechnung.h"
 #include "model/state.h"
 #include "editor/darstellung.h"
 #include "editor/editorzustand.h"
@@ -67,6 +68,7 @@ bool imEditor(const Editor& ed)
 // no curve record is touched.
 void ohneKurven(Editor& ed)
 {
+    berechneBeiBedarf(ed.z);
     bild(ed.z, ed.p, ed.e.linearmodus, ed.e.allekurven, ed.e.druckart, ed.e.zahlenanzeige);
     for (;;) {
         const int code = kleinbuchstabe(taste(ed.p));
@@ -83,7 +85,7 @@ int veraenderung(Zustand& z, Plattform& p, Editorzustand& e)
     editoreintritt(z, e);
     Verlauf verlauf;
     Editor ed{z, p, e, &verlauf};
-    if (kurvenanzahl(z) == 0) {
+    if (kurvenInGebrauch(z) == 0) {
         ohneKurven(ed);
         return 1;
     }

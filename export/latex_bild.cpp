@@ -144,7 +144,7 @@ void latexAchsen(const Zustand& z, const Bildgeometrie& g, TexStream& lat)
 void latexKurven(const Zustand& z, const Bildgeometrie& g, TexStream& lat)
 {
     const Latexdaten& ltex = z.ltex;
-    for (int k = 0; k < kurvenAnzahl(z); ++k) {
+    for (int k = 0; k < kurvenInGebrauch(z); ++k) {
         const Kurvendaten& kd = z.d[k];
         if (ltex.kurvenzug == 1) {
             lat.printf("%% Kurvenzug der %d.ten Kurve\n", k + 1);
@@ -173,7 +173,7 @@ void latexLegende(const Zustand& z, const Bildgeometrie& g, TexStream& lat)
     } else {
         lat.printf("\\put(%lg,%lg){\\parbox[b]{5cm}{", ort->x, ort->y);
     }
-    const int anzahl = kurvenAnzahl(z);
+    const int anzahl = kurvenInGebrauch(z);
     for (int k = 0; k < anzahl; ++k) {
         lat.printf("{%s} %s ", texText(z.d[k].latexsymbol.view()).c_str(),
                    texText(z.d[k].legende.view()).c_str());

@@ -192,7 +192,7 @@ void kurve(const Zustand& z, int k, bool legende, TexStream& lat)
 void pgfplotsBild(const Zustand& z, TexStream& lat)
 {
     const Latexdaten& ltex = z.ltex;
-    const int anzahl = kurvenAnzahl(z);
+    const int anzahl = kurvenInGebrauch(z);
     lat.printf("\\begin{tikzpicture}\n");
     if (anzahl >= kSymbolSchraeg) {
         lat.printf("%s", kMarkeSchraeg);

@@ -61,7 +61,7 @@ void legende(const Zustand& z, const Bildgeometrie& g, TexStream& lat)
         return;
     }
     lat.printf("\\put {\\lines [l] {");
-    const int anzahl = kurvenAnzahl(z);
+    const int anzahl = kurvenInGebrauch(z);
     for (int k = 0; k < anzahl; ++k) {
         lat.printf("{%s} %s ", texText(z.d[k].latexsymbol.view()).c_str(),
                    texText(z.d[k].legende.view()).c_str());
@@ -121,7 +121,7 @@ void pictexAchsen(const Zustand& z, const Bildgeometrie& g, TexStream& lat)
 void pictexKurven(const Zustand& z, const Bildgeometrie& g, double ox, double oy, TexStream& lat)
 {
     lat.printf("\\setlinear\n");
-    for (int k = 0; k < kurvenAnzahl(z); ++k) {
+    for (int k = 0; k < kurvenInGebrauch(z); ++k) {
         const Kurvendaten& kd = z.d[k];
         if (z.ltex.kurvenzug == 1) {
             lat.printf("%% Kurvenzug der %d.ten Kurve\n", k + 1);

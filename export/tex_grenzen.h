@@ -20,9 +20,6 @@ inline bool istMarke(int i, double n) { return i <= kMarkenGrenze && i <= n + 0.
 // Inner marks i = 1 .. n - 1 (the loop starts at 1): the places of the grid lines.
 inline bool istInnereMarke(int i, double n) { return i <= kMarkenGrenze && i < n; }
 
-// The curves in use, never more than the record array holds.
-inline int kurvenAnzahl(const Zustand& z) { return std::clamp<int>(z.maxdaten, 0, kKurvenRecords); }
-
 // The points of a series that both of its arrays really hold, whatever its count says.
 inline int punktAnzahl(int16_t anzahl, const std::vector<double>& xw, const std::vector<double>& yw)
 {

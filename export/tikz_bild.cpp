@@ -197,7 +197,7 @@ void kurven(const Zustand& z, const Bildgeometrie& g, TexStream& lat)
 {
     const Latexdaten& ltex = z.ltex;
     const double einheit = kSymbolschritt * g.t;
-    for (int k = 0; k < kurvenAnzahl(z); ++k) {
+    for (int k = 0; k < kurvenInGebrauch(z); ++k) {
         const Kurvendaten& kd = z.d[k];
         if (ltex.kurvenzug == 1) {
             lat.printf("%% Kurvenzug der %d. Kurve\n", k + 1);
@@ -238,7 +238,7 @@ void kurven(const Zustand& z, const Bildgeometrie& g, TexStream& lat)
 void legende(const Zustand& z, const Bildgeometrie& g, TexStream& lat)
 {
     const std::optional<Legendenort> ort = legendenort(g, z.ltex.legendenpos);
-    const int anzahl = kurvenAnzahl(z);
+    const int anzahl = kurvenInGebrauch(z);
     if (!ort || anzahl == 0) {
         return;
     }

@@ -450,7 +450,7 @@ std::size_t groessteDatendatei(const Zustand& z)
 std::string datendatei(const Zustand& z)
 {
     std::string out;  // lines end with "\n" here; the file has CR LF
-    const int maxdaten = std::clamp<int>(z.maxdaten, 0, kKurvenRecords);
+    const int maxdaten = kurvenInGebrauch(z);
     out += formatD(maxdaten) + "\n";
     for (int k = 0; k < maxdaten; ++k) {
         const Kurvendaten& c = z.d[k];

@@ -8,8 +8,6 @@ namespace plotrin {
 
 namespace {
 
-constexpr int kMeldungsZeile = 23;
-constexpr int kMeldungsSpalte = 3;
 constexpr std::size_t kMeldungsBreite = 77;  // columns 3..79: column 80 holds the frame
 constexpr int kMeldungsDauer = 2000;         // milliseconds
 
@@ -17,8 +15,8 @@ constexpr int kMeldungsDauer = 2000;         // milliseconds
 
 void dateimeldung(Plattform& p, std::string_view cp437)
 {
-    zeiloe(p, kMeldungsZeile, kMeldungsZeile);
-    p.gotoxy(kMeldungsSpalte, kMeldungsZeile);
+    zeiloe(p, kPromptLetzte, kPromptLetzte);
+    p.gotoxy(kTextSpalte, kPromptLetzte);
     p.write(cp437.substr(0, kMeldungsBreite));
     p.delay(kMeldungsDauer);
 }

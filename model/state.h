@@ -2,6 +2,7 @@
 // export settings, held in one object that main() or a test creates and passes by reference.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/key.h"
 #include "platform/text_field.h"
 
 namespace plotrin {
@@ -26,8 +28,8 @@ inline constexpr std::size_t kurvenpunktplaetze(int maxf)
     return static_cast<std::size_t>(maxf) + kKurvenpunkteMehr + kReserve;
 }
 
-// Results of the text-mode dialogues.
-inline constexpr int kEsc = 27;
+// Results of the text-mode dialogues: ESC when the dialogue was left with that key.
+inline constexpr int kEsc = keys::kEsc;
 
 // Connection modes of a curve (verbindung).
 inline constexpr int16_t kVerbindungLinear = 0;
@@ -163,6 +165,12 @@ struct Zustand {
     bool datenInArbeit = false;
     std::optional<std::string> gesicherteDaten;
 };
+
+// The curves in use: maxdaten, never more than the record array holds and never below 0.
+inline int16_t kurvenInGebrauch(const Zustand& z)
+{
+    return std::clamp<int16_t>(z.maxdaten, 0, kKurvenRecords);
+}
 
 // The fixed picture layout set once at start: axis lengths and character size, in picture
 // millimetres.

@@ -1,10 +1,8 @@
-// The whole screen picture from the curve store: recomputation and automatic scales when due,
-// the axes in copy mode, then curves, measurement points, legend, caption, point counts and
-// frame in XOR mode (so the editor can remove a trace by drawing it again), and the
-// hardcopy when one was requested.
+// The whole screen picture from the curve store, which it only reads: the axes in copy mode,
+// then curves, measurement points, legend, caption, point counts and frame in XOR mode (so the
+// editor can remove a trace by drawing it again), and the hardcopy when one was requested.
 #include "picture/bild.h"
 
-#include "compute/berechnung.h"
 #include "model/state.h"
 #include "tracer/kurve.h"
 #include "picture/axis_layout.h"
@@ -31,12 +29,6 @@ constexpr double kBemerkungX = -20.0, kBemerkungY = -25.0;
 // Point counts: text cell column, and the row of the first curve.
 constexpr int kZahlenSpalte = 2;
 constexpr int kZahlenErsteZeile = 2;
-
-// The curves in use, never more than the record array holds.
-int16_t kurvenInGebrauch(const Zustand& z)
-{
-    return z.maxdaten < kKurvenRecords ? z.maxdaten : static_cast<int16_t>(kKurvenRecords);
-}
 
 void zeichneKurve(const Zustand& z, Plattform& p, int16_t i, bool stuetzpunktzug)
 {
@@ -97,14 +89,12 @@ void zeichneRahmen(const Zustand& z, Plattform& p)
 
 }  // namespace
 
-void bild(Zustand& z, Plattform& p, int16_t linearmodus, int16_t allekurven, int16_t druckart,
+void bild(const Zustand& z, Plattform& p, int16_t linearmodus, int16_t allekurven, int16_t druckart,
           int16_t zahlenanzeige)
 {
     GraphicsDevice& g = p.graph();
     g.setgraphmode(z.grafik.GraphMode);
     g.cleardevice();
-
-    bildberechnung(z);
 
     g.setwritemode(bgi::kCopyPut);
     axis(z, p, z.xp, z.yp, z.xl, z.abgleichx[0], z.abgleichx[1], z.abgleichx[2], kAchseX, kAchseX,

@@ -9,7 +9,9 @@ namespace plotrin {
 struct Zustand;
 class Plattform;
 
-void bild(Zustand& z, Plattform& p, int16_t linearmodus, int16_t allekurven, int16_t druckart,
+// Draws the state as it is: the caller brings the computed points up to date first
+// (berechneBeiBedarf).
+void bild(const Zustand& z, Plattform& p, int16_t linearmodus, int16_t allekurven, int16_t druckart,
           int16_t zahlenanzeige);
 
 // One axis with ticks, numbers, label and exponent; side 0 X axis, 1 left Y, 2 right Y.

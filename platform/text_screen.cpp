@@ -18,6 +18,26 @@ std::size_t index(int column, int row)
 
 }  // namespace
 
+// Counts one change for the operation in whose scope it lives, when the operation changed
+// the screen.
+class TextScreen::ChangeCount {
+public:
+    explicit ChangeCount(TextScreen& s) : screen_(s), cells_(s.cells_), geometry_(s.geometry()) {}
+    ~ChangeCount()
+    {
+        if (screen_.cells_ != cells_ || screen_.geometry() != geometry_) {
+            ++screen_.generation_;
+        }
+    }
+    ChangeCount(const ChangeCount&) = delete;
+    ChangeCount& operator=(const ChangeCount&) = delete;
+
+private:
+    TextScreen& screen_;
+    const std::array<unsigned char, kColumns * kRows> cells_;
+    const std::array<int, 6> geometry_;
+};
+
 TextScreen::TextScreen()
 {
     cells_.fill(kBlank);
@@ -25,34 +45,34 @@ TextScreen::TextScreen()
 
 void TextScreen::window(int left, int top, int right, int bottom)
 {
+    const ChangeCount count(*this);
     // An impossible window is ignored, as the console does.
     if (left < 1 || top < 1 || right > kColumns || bottom > kRows || left > right || top > bottom) {
         return;
     }
     left_ = left, top_ = top, right_ = right, bottom_ = bottom;
     cursorX_ = left_, cursorY_ = top_;
-    ++generation_;
 }
 
 void TextScreen::clrscr()
 {
+    const ChangeCount count(*this);
     for (int row = top_; row <= bottom_; ++row) {
         for (int column = left_; column <= right_; ++column) {
             cells_[index(column, row)] = kBlank;
         }
     }
     cursorX_ = left_, cursorY_ = top_;
-    ++generation_;
 }
 
 void TextScreen::gotoxy(int x, int y)
 {
+    const ChangeCount count(*this);
     // Positions outside the window leave the cursor where it is.
     if (x < 1 || y < 1 || x > right_ - left_ + 1 || y > bottom_ - top_ + 1) {
         return;
     }
     cursorX_ = left_ + x - 1, cursorY_ = top_ + y - 1;
-    ++generation_;
 }
 
 int TextScreen::wherex() const { return cursorX_ - left_ + 1; }
@@ -60,14 +80,15 @@ int TextScreen::wherey() const { return cursorY_ - top_ + 1; }
 
 void TextScreen::clreol()
 {
+    const ChangeCount count(*this);
     for (int column = cursorX_; column <= right_; ++column) {
         cells_[index(column, cursorY_)] = kBlank;
     }
-    ++generation_;
 }
 
 void TextScreen::delline()
 {
+    const ChangeCount count(*this);
     for (int row = cursorY_; row < bottom_; ++row) {
         for (int column = left_; column <= right_; ++column) {
             cells_[index(column, row)] = cells_[index(column, row + 1)];
@@ -76,11 +97,11 @@ void TextScreen::delline()
     for (int column = left_; column <= right_; ++column) {
         cells_[index(column, bottom_)] = kBlank;
     }
-    ++generation_;
 }
 
 void TextScreen::insline()
 {
+    const ChangeCount count(*this);
     for (int row = bottom_; row > cursorY_; --row) {
         for (int column = left_; column <= right_; ++column) {
             cells_[index(column, row)] = cells_[index(column, row - 1)];
@@ -89,11 +110,11 @@ void TextScreen::insline()
     for (int column = left_; column <= right_; ++column) {
         cells_[index(column, cursorY_)] = kBlank;
     }
-    ++generation_;
 }
 
 int TextScreen::write(std::string_view cp437)
 {
+    const ChangeCount count(*this);
     int bells = 0;
     for (char ch : cp437) {
         const auto c = static_cast<unsigned char>(ch);
@@ -124,7 +145,6 @@ int TextScreen::write(std::string_view cp437)
             break;
         }
     }
-    ++generation_;
     return bells;
 }
 

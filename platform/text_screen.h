@@ -45,10 +45,16 @@ public:
     int cursorColumn() const { return cursorX_; }
     int cursorRow() const { return cursorY_; }
 
-    // Counts every change, so a frontend sees whether it must repaint.
+    // Counts the operations that changed a cell, the cursor or the window, so a frontend sees
+    // whether it must repaint; an operation that leaves all as it was is no change.
     uint64_t generation() const { return generation_; }
 
 private:
+    class ChangeCount;
+    std::array<int, 6> geometry() const
+    {
+        return {left_, top_, right_, bottom_, cursorX_, cursorY_};
+    }
     void scrollUp();
     void putCell(int column, int row, unsigned char c);
 

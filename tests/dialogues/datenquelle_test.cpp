@@ -116,7 +116,7 @@ TEST_F(Datenquelle, RefusedColumnFileLeavesTheStoreAndShowsWhy)
 
 TEST_F(Datenquelle, ExistingPldIsReplacedOnlyAfterJ)
 {
-    testing::TempDir dir;
+    testing::TempWorkDir dir;
     ASSERT_TRUE(dateneinlesen(z, p, "messung.csv", kSpalten));
     writeBytes("messung.pld", "alt");
     writeBytes("messung.csv", kSpalten);
@@ -147,7 +147,7 @@ TEST_F(Datenquelle, ExistingPldIsReplacedOnlyAfterJ)
 
 TEST_F(Datenquelle, NewPldIsWrittenWithoutAQuestion)
 {
-    testing::TempDir dir;
+    testing::TempWorkDir dir;
     ASSERT_TRUE(dateneinlesen(z, p, "messung.dat", kSpalten));
     EXPECT_TRUE(datenspeichern(z, p));
     EXPECT_EQ(readBytes("messung.pld"), datendatei(z));

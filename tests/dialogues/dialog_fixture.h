@@ -20,6 +20,7 @@
 #include "platform/plattform.h"
 #include "platform/program_exit.h"
 #include "support/recording_frontend.h"
+#include "support/temp_dir.h"
 
 namespace plotrin::testing {
 
@@ -43,31 +44,6 @@ inline Bildschirm aufnahme(const TextScreen& s)
     }
     return b;
 }
-
-// A directory of its own under the system's temporary directory, current while it lives.
-class Arbeitsverzeichnis {
-public:
-    Arbeitsverzeichnis()
-    {
-        vorher_ = std::filesystem::current_path();
-        std::string muster = (std::filesystem::temp_directory_path() / "pdXXXXXX").string();
-        pfad_ = ::mkdtemp(muster.data());
-        std::filesystem::current_path(pfad_);
-    }
-    ~Arbeitsverzeichnis()
-    {
-        std::filesystem::current_path(vorher_);
-        std::filesystem::remove_all(pfad_);
-    }
-    Arbeitsverzeichnis(const Arbeitsverzeichnis&) = delete;
-    Arbeitsverzeichnis& operator=(const Arbeitsverzeichnis&) = delete;
-
-    const std::filesystem::path& pfad() const { return pfad_; }
-
-private:
-    std::filesystem::path vorher_;
-    std::filesystem::path pfad_;
-};
 
 // The recording frontend that also keeps the screen of every pause (messages shown for a
 // while and then cleared).

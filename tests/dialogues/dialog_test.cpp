@@ -268,7 +268,7 @@ TEST(LatexDialog, LegendenpositionNurMitNullBisVier)
 
 class Ausgabe : public ::testing::Test {
 protected:
-    std::string pfad(const std::string& name) const { return (tmp.pfad() / name).string(); }
+    std::string pfad(const std::string& name) const { return (tmp.path() / name).string(); }
 
     // Runs the dialogue from the main screen with Enter and the given keys.
     int schreibe(const std::string& tasten)
@@ -277,20 +277,20 @@ protected:
         return dialog->run(z);
     }
 
-    TempVerzeichnis tmp;
+    TempWorkDir tmp;
     Zustand z = exportZustand();
     std::unique_ptr<Dialog> dialog;
 };
 
 TEST_F(Ausgabe, SchreibtDasDokumentUnterDemNamenMitTex)
 {
-    std::filesystem::create_directory(tmp.pfad() / "sub");
+    std::filesystem::create_directory(tmp.path() / "sub");
     Zustand kopie = z;
     const std::string erwartet = dokument(kopie);
     // A dot in "../" is no extension: the file lands where the path points.
     EXPECT_EQ(1, schreibe(pfad("sub/../bild.dat") + "<ret>"));
-    EXPECT_EQ(erwartet, lies(tmp.pfad() / "bild.tex"));
-    EXPECT_FALSE(std::filesystem::exists(tmp.pfad() / "sub/.tex"));
+    EXPECT_EQ(erwartet, lies(tmp.path() / "bild.tex"));
+    EXPECT_FALSE(std::filesystem::exists(tmp.path() / "sub/.tex"));
     EXPECT_EQ("Vollstaendigen Pfad der Ausgabedatei eingeben:", dialog->aufnahmen[1].zeilen[21]);
     EXPECT_EQ(140.0, z.ltex.breite);
     EXPECT_EQ(90.0, z.ltex.hoehe);
@@ -299,7 +299,7 @@ TEST_F(Ausgabe, SchreibtDasDokumentUnterDemNamenMitTex)
 TEST_F(Ausgabe, VorhandeneDateiNurMitJ)
 {
     {
-        std::ofstream(tmp.pfad() / "alt.tex") << "alt";
+        std::ofstream(tmp.path() / "alt.tex") << "alt";
     }
     // 'n' asks for the path again; "J" is not "j"; then 'j' overwrites.
     EXPECT_EQ(1, schreibe(pfad("alt") + "<ret>n" + pfad("alt.x") + "<ret>J" + pfad("alt") +
@@ -308,14 +308,14 @@ TEST_F(Ausgabe, VorhandeneDateiNurMitJ)
     EXPECT_EQ("Datei existiert bereits. Überschreiben (j/n)?",
               dialog->aufnahmen[frage].zeilen[23]);
     Zustand kopie = exportZustand();
-    EXPECT_EQ(dokument(kopie), lies(tmp.pfad() / "alt.tex"));
+    EXPECT_EQ(dokument(kopie), lies(tmp.path() / "alt.tex"));
 
     // 'n' leaves the old file as it was.
     {
-        std::ofstream(tmp.pfad() / "alt.tex") << "alt";
+        std::ofstream(tmp.path() / "alt.tex") << "alt";
     }
     EXPECT_THROW(schreibe(pfad("alt") + "<ret>n"), InputExhausted);
-    EXPECT_EQ("alt", lies(tmp.pfad() / "alt.tex"));
+    EXPECT_EQ("alt", lies(tmp.path() / "alt.tex"));
 }
 
 TEST_F(Ausgabe, ZuLangerNameWirdMitMeldungAbgewiesen)

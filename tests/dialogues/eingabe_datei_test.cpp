@@ -24,7 +24,7 @@ protected:
         return endstatus([&] { eingabe(z, p, startdatei); });
     }
 
-    Arbeitsverzeichnis ordner;
+    TempWorkDir ordner;
 };
 
 TEST_F(EingabeDateiTest, EscInTheChoiceMenuClearsTheScreenAndEndsWithStatus3)
@@ -252,8 +252,8 @@ TEST_F(VerzeichnislisteTest, NoDataFileNamesTheCurrentDirectoryWhenItIsShortEnou
         std::string ort;
     };
     const Fall faelle[] = {
-        {ordner.pfad(), kurz.size() < 20 ? kurz : "*.pld"},
-        {ordner.pfad() / "ein_recht_langer_unterordner", "*.pld"},
+        {ordner.path(), kurz.size() < 20 ? kurz : "*.pld"},
+        {ordner.path() / "ein_recht_langer_unterordner", "*.pld"},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.wo.string());

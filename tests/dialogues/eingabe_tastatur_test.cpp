@@ -34,7 +34,7 @@ protected:
         EXPECT_EQ(fe.keysLeft(), 0u);
     }
 
-    Arbeitsverzeichnis ordner;
+    TempWorkDir ordner;
 };
 
 // Keys that end a curve: RETURN at x, RETURN in the label menu, "1" for linear.

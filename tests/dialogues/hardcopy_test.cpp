@@ -79,7 +79,7 @@ std::string strom(const std::string& kopf, int baender, int spalten, int breite,
 
 class HardcopyTest : public ::testing::Test {
 protected:
-    Arbeitsverzeichnis ordner;
+    TempWorkDir ordner;
 };
 
 TEST_F(HardcopyTest, EmptyScreensGiveTheBandsAndHeadersOfEachAdapterAndMode)

@@ -16,6 +16,7 @@
 #include "export/tex_dokument.h"
 #include "tracer/tex_stream.h"
 #include "platform/cp437.h"
+#include "support/temp_dir.h"
 
 namespace plotrin::testing {
 
@@ -122,23 +123,5 @@ inline std::string fixture(const char* name)
 {
     return lies(std::filesystem::path(PLOTRIN_SOURCE_DIR) / "tests/export/fixtures" / name);
 }
-
-// A fresh directory under the system's temporary directory, removed with its contents.
-class TempVerzeichnis {
-public:
-    TempVerzeichnis()
-    {
-        std::string muster = (std::filesystem::temp_directory_path() / "plexXXXXXX").string();
-        pfad_ = ::mkdtemp(muster.data());
-    }
-    ~TempVerzeichnis() { std::filesystem::remove_all(pfad_); }
-    TempVerzeichnis(const TempVerzeichnis&) = delete;
-    TempVerzeichnis& operator=(const TempVerzeichnis&) = delete;
-
-    const std::filesystem::path& pfad() const { return pfad_; }
-
-private:
-    std::filesystem::path pfad_;
-};
 
 }  // namespace plotrin::testing

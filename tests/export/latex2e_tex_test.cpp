@@ -55,7 +55,7 @@ TEST_P(Latex2eUebersetzen, OhneFehlerMitUmlautenUndSonderzeichen)
     if (!programmDa(fall.engine) || !programmDa("pdftotext")) {
         FAIL() << fall.engine << " or poppler-utils is not installed (run ./test.sh)";
     }
-    TempVerzeichnis tmp;
+    TempWorkDir tmp;
     Zustand z = berechnetesBild(fall.format);
     z.ltex.lauffaehig = fall.lauffaehig ? 1 : 0;
     z.ltex.entfernen = fall.lauffaehig ? 0 : 1;
@@ -67,18 +67,18 @@ TEST_P(Latex2eUebersetzen, OhneFehlerMitUmlautenUndSonderzeichen)
     const char* haupt = "haupt.tex";
     if (fall.lauffaehig) {
         schreibeDokument(z, lat, haupt);
-        std::ofstream(tmp.pfad() / haupt, std::ios::binary) << lat.bytes();
+        std::ofstream(tmp.path() / haupt, std::ios::binary) << lat.bytes();
     } else {
         schreibeDokument(z, lat, "teil.tex");
-        std::ofstream(tmp.pfad() / "teil.tex", std::ios::binary) << lat.bytes();
-        std::ofstream(tmp.pfad() / haupt, std::ios::binary) << rahmendokument(fall.format);
+        std::ofstream(tmp.path() / "teil.tex", std::ios::binary) << lat.bytes();
+        std::ofstream(tmp.path() / haupt, std::ios::binary) << rahmendokument(fall.format);
     }
-    ASSERT_EQ("", uebersetze(tmp.pfad(), fall.engine, haupt));
+    ASSERT_EQ("", uebersetze(tmp.path(), fall.engine, haupt));
     if (!fall.lauffaehig) {
         // A second run resolves the reference to the figure's label.
-        ASSERT_EQ("", uebersetze(tmp.pfad(), fall.engine, haupt));
+        ASSERT_EQ("", uebersetze(tmp.path(), fall.engine, haupt));
     }
-    const std::string text = pdfText(tmp.pfad() / "haupt.pdf");
+    const std::string text = pdfText(tmp.path() / "haupt.pdf");
     for (const char* erwartet : {"Größe über der Zeit", "Meßreihe ä", "$ & 50% #1", "µs"}) {
         EXPECT_NE(std::string::npos, text.find(erwartet)) << erwartet << "\n" << text;
     }
@@ -86,7 +86,7 @@ TEST_P(Latex2eUebersetzen, OhneFehlerMitUmlautenUndSonderzeichen)
         EXPECT_NE(std::string::npos, text.find("Siehe Bild 1.")) << text;
     }
     if (const char* behalten = std::getenv("PLOTRIN_TEX_BEHALTEN")) {
-        fs::copy_file(tmp.pfad() / "haupt.pdf", fs::path(behalten) / (fallName({fall, 0}) + ".pdf"),
+        fs::copy_file(tmp.path() / "haupt.pdf", fs::path(behalten) / (fallName({fall, 0}) + ".pdf"),
                       fs::copy_options::overwrite_existing);
     }
 }
@@ -188,7 +188,7 @@ TEST(Latex2eBild, TikzKurvenLiegenAufDenEmlineKurven)
     if (!programmDa("pdflatex") || !programmDa("pdftoppm")) {
         FAIL() << "pdflatex or poppler-utils is not installed (run ./test.sh)";
     }
-    TempVerzeichnis tmp;
+    TempWorkDir tmp;
     constexpr int kDpi = 150;
     Graubild bilder[2];
     Rahmen rahmen2[2];
@@ -202,9 +202,9 @@ TEST(Latex2eBild, TikzKurvenLiegenAufDenEmlineKurven)
         const std::string name = "format" + std::to_string(formate[f]);
         TexStream lat;
         schreibeDokument(z, lat, name + ".tex");
-        std::ofstream(tmp.pfad() / (name + ".tex"), std::ios::binary) << lat.bytes();
-        ASSERT_EQ("", uebersetze(tmp.pfad(), "pdflatex", (name + ".tex").c_str()));
-        bilder[f] = rendere(tmp.pfad() / (name + ".pdf"), kDpi);
+        std::ofstream(tmp.path() / (name + ".tex"), std::ios::binary) << lat.bytes();
+        ASSERT_EQ("", uebersetze(tmp.path(), "pdflatex", (name + ".tex").c_str()));
+        bilder[f] = rendere(tmp.path() / (name + ".pdf"), kDpi);
         ASSERT_GT(bilder[f].breite, 0);
         rahmen2[f] = rahmen(bilder[f]);
         ASSERT_GE(rahmen2[f].links, 0);
@@ -232,7 +232,7 @@ TEST(Latex2eBild, TikzKurvenLiegenAufDenEmlineKurven)
     EXPECT_LT(emlineFern, 0.01) << dunkelEmline << " dark pixels";
     if (const char* behalten = std::getenv("PLOTRIN_TEX_BEHALTEN")) {
         for (const char* name : {"format3", "format5"}) {
-            fs::copy_file(tmp.pfad() / (std::string(name) + ".pdf"),
+            fs::copy_file(tmp.path() / (std::string(name) + ".pdf"),
                           fs::path(behalten) / (std::string(name) + ".pdf"),
                           fs::copy_options::overwrite_existing);
         }

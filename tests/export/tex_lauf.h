@@ -7,6 +7,7 @@
 #include <string>
 
 #include "export_fixture.h"
+#include "support/temp_dir.h"
 
 namespace plotrin::testing {
 

@@ -96,26 +96,26 @@ TEST_P(TexUebersetzen, OhneFehlerUndMitUmlaut)
         // ./test.sh installs them; a suite without TeX would prove nothing about the files.
         FAIL() << "TeX Live or poppler-utils is not installed (run ./test.sh)";
     }
-    TempVerzeichnis tmp;
+    TempWorkDir tmp;
     // Fragments are written with cut curves, documents without: both curve paths get compiled.
     Zustand z = bild(fall.format, fall.lauffaehig, !fall.lauffaehig);
     const std::string bytes = dokument(z);
     const char* haupt = "haupt.tex";
     if (fall.lauffaehig) {
-        std::ofstream(tmp.pfad() / haupt, std::ios::binary) << bytes;
+        std::ofstream(tmp.path() / haupt, std::ios::binary) << bytes;
     } else {
-        std::ofstream(tmp.pfad() / "teil.tex", std::ios::binary) << bytes;
-        std::ofstream(tmp.pfad() / haupt, std::ios::binary) << rahmendokument(fall.format);
+        std::ofstream(tmp.path() / "teil.tex", std::ios::binary) << bytes;
+        std::ofstream(tmp.path() / haupt, std::ios::binary) << rahmendokument(fall.format);
     }
-    EXPECT_EQ("", uebersetze(tmp.pfad(), dviEngine, haupt));
-    EXPECT_TRUE(fs::exists(tmp.pfad() / "haupt.dvi"));
-    ASSERT_EQ("", uebersetze(tmp.pfad(), pdfEngine, haupt));
-    const std::string text = pdfText(tmp.pfad() / "haupt.pdf");
+    EXPECT_EQ("", uebersetze(tmp.path(), dviEngine, haupt));
+    EXPECT_TRUE(fs::exists(tmp.path() / "haupt.dvi"));
+    ASSERT_EQ("", uebersetze(tmp.path(), pdfEngine, haupt));
+    const std::string text = pdfText(tmp.path() / "haupt.pdf");
     // Format 1 has no caption; its legend carries the umlauts there.
     const char* umlaut = plain ? "Meßreihe ä" : "Größe über der Zeit";
     EXPECT_NE(std::string::npos, text.find(umlaut)) << text;
     if (const char* behalten = std::getenv("PLOTRIN_TEX_BEHALTEN")) {
-        fs::copy_file(tmp.pfad() / "haupt.pdf",
+        fs::copy_file(tmp.path() / "haupt.pdf",
                       fs::path(behalten) / (fallName({fall, 0}) + ".pdf"),
                       fs::copy_options::overwrite_existing);
     }

@@ -42,7 +42,7 @@ std::string zusammenfuegen(const std::vector<std::string>& zeilen)
 
 class Konfiguration : public ::testing::Test {
 protected:
-    testing::TempDir dir;
+    testing::TempWorkDir dir;
     std::string bin = dir.str() + "bin/";
     std::string xdg = dir.str() + "xdg/";
     EnvOverride xdgVar{"XDG_CONFIG_HOME", xdg.c_str()};

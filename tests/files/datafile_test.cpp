@@ -9,6 +9,7 @@
 #include "files/datafile.h"
 #include "files/number_format.h"
 #include "support/io_support.h"
+#include "support/kapazitaeten.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "support/recording_frontend.h"
@@ -45,7 +46,7 @@ protected:
 // and a spline without smoothing whose weighting settings are not written.
 TEST_F(Datendatei, WritesExactlyTheFormats)
 {
-    testing::TempDir dir;
+    testing::TempWorkDir dir;
     Zustand z = zustandMitSpeicher();
     z.maxdaten = 3;
     Kurvendaten& a = z.d[0];
@@ -449,15 +450,19 @@ TEST_F(Datendatei, MoreCurvesThanConfigured)
     EXPECT_TRUE(einlesen(z, p, "1\n" + kKurve + kEnde));
 
     // Arrays smaller than MAXS bound the points too.
-    Zustand klein = zustandMitSpeicher(2);
-    klein.MAXS = 100;
+    Zustand klein = zustandMitSpeicher();
+    for (std::vector<double>* a : {&klein.d[0].xs, &klein.d[0].ys, &klein.d[0].xorig,
+                                   &klein.d[0].yorig, &klein.d[0].gewichtsmaske}) {
+        a->resize(2 + kReserve);
+    }
+    klein.d[0].ohnegewicht.resize(2 + kReserve);
     EXPECT_FALSE(einlesen(klein, p, "1\n" + kKurve + kEnde));
     EXPECT_EQ(klein.d[0].punkte, 0);
 }
 
 TEST_F(Datendatei, AFailedSaveSaysSoAndWritesNothing)
 {
-    testing::TempDir dir;
+    testing::TempWorkDir dir;
     struct Fall {
         std::string dateir;
         std::string meldung;

@@ -1,11 +1,12 @@
 // The terminal frontend on a pseudo-terminal: raw mode in and out, the ESC timeout, the probe,
-// interrupts and size changes.
+// interrupts, crashes, suspension and size changes.
 #include "frontends/terminal/terminal_frontend.h"
 
 #include <fcntl.h>
 #include <poll.h>
 #include <pty.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -196,6 +197,70 @@ TEST(TerminalFrontend, InterruptEndsTheInput)
     Plattform p(terminal);
     std::raise(SIGINT);
     EXPECT_THROW(p.getch(), InputExhausted);
+}
+
+bool cooked(int fd)
+{
+    termios t{};
+    tcgetattr(fd, &t);
+    return (t.c_lflag & (ICANON | ECHO)) == (ICANON | ECHO);
+}
+
+TEST(TerminalFrontend, ACrashGivesTheTerminalBackBeforeTheProcessDies)
+{
+    const int crashes[] = {SIGSEGV, SIGABRT, SIGFPE};
+    for (const int sig : crashes) {
+        SCOPED_TRACE(sig);
+        Pty pty;
+        ASSERT_TRUE(cooked(pty.slave()));
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            TerminalFrontend terminal(pty.slave(), pty.slave(), PixelProtocol::Braille);
+            std::raise(sig);
+            _exit(0);  // not reached: the crash ends the process
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(WTERMSIG(status), sig);
+        const std::string out = pty.output("\x1b[?1049l");
+        EXPECT_NE(out.find("\x1b[?1049l", out.find("\x1b[?1049h")), std::string::npos);
+        EXPECT_TRUE(cooked(pty.slave()));
+    }
+}
+
+TEST(TerminalFrontend, SuspendGivesTheTerminalBackAndContinueTakesItAgain)
+{
+    Pty pty;
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        setpgid(0, 0);  // a group of its own that a job-control stop may stop
+        TerminalFrontend terminal(pty.slave(), pty.slave(), PixelProtocol::Braille);
+        Plattform p(terminal);
+        std::raise(SIGTSTP);
+        const int key = p.getch();
+        terminal.restore();
+        _exit(key == 'x' ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, WUNTRACED), child);
+    ASSERT_TRUE(WIFSTOPPED(status));
+    const std::string gestoppt = pty.output("\x1b[?1049l");
+    EXPECT_NE(gestoppt.find("\x1b[?1049l"), std::string::npos);
+    EXPECT_TRUE(cooked(pty.slave()));
+
+    kill(child, SIGCONT);
+    const std::size_t nachStopp = gestoppt.size();
+    const std::string weiter = pty.output("\x1b[?1049h", nachStopp);
+    EXPECT_NE(weiter.find("\x1b[?1049h", nachStopp), std::string::npos);
+    EXPECT_FALSE(cooked(pty.slave()));
+    pty.type("x");
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(cooked(pty.slave()));
 }
 
 TEST(TerminalFrontend, ClosedTerminalEndsTheInput)

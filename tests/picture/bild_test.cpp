@@ -1,6 +1,5 @@
-// The whole picture: curves computed for the data now loaded (also under a manual scale), the
-// editor's erase-by-redraw contract, the legend's two columns, the point counts, the hardcopy
-// hook, and a golden image of an example picture.
+// The whole picture: the editor's erase-by-redraw contract, the legend's two columns, the
+// point counts, the hardcopy hook, and a golden image of an example picture.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -11,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "compute/berechnung.h"
 #include "tracer/kurve.h"
 #include "frontends/png/framebuffer_png.h"
 #include "picture/bild.h"
@@ -40,6 +40,14 @@ void ladeKurve(Zustand& z, int k, const Punkte& p, int16_t verbindung, const cha
     z.kurveBerechnet[static_cast<size_t>(k)] = false;
 }
 
+// The editor's rebuild: computed points brought up to date, then the picture.
+void aufbauen(Zustand& z, Plattform& p, int16_t linearmodus, int16_t allekurven,
+              int16_t druckart, int16_t zahlenanzeige)
+{
+    berechneBeiBedarf(z);
+    bild(z, p, linearmodus, allekurven, druckart, zahlenanzeige);
+}
+
 // Three linear curves under a manual scale, none computed yet (as after a data file with a
 // scale of its own).
 void dreiKurven(Zustand& z)
@@ -52,56 +60,6 @@ void dreiKurven(Zustand& z)
     z.scal = -1;
     z.abgleichx = {0, 2, 5};
     z.abgleichy = {0, 1, 10};
-}
-
-TEST(Bild, ComputesCurvesOfNewDataUnderAManualScale)
-{
-    Bildschirm s;
-    Zustand& z = s.z;
-    dreiKurven(z);
-    for (Kurvendaten& kd : z.d) {  // computed points left from the previous data
-        kd.kurvenpunkte = 7;
-        std::fill(kd.xk.begin(), kd.xk.end(), 99.0);
-    }
-    bild(z, s.p, 0, 1, 0, 0);
-
-    for (int k = 0; k < 3; ++k) {
-        SCOPED_TRACE(k);
-        const Kurvendaten& kd = z.d[static_cast<size_t>(k)];
-        EXPECT_TRUE(z.kurveBerechnet[static_cast<size_t>(k)]);
-        ASSERT_EQ(kd.kurvenpunkte, kd.punkte);
-        for (int i = 0; i < kd.punkte; ++i) {
-            EXPECT_EQ(kd.xk[static_cast<size_t>(i)], kd.xs[static_cast<size_t>(i)]);
-            EXPECT_EQ(kd.yk[static_cast<size_t>(i)], kd.ys[static_cast<size_t>(i)]);
-        }
-    }
-    EXPECT_EQ(z.scal, -1);  // the manual scale stays in force
-    EXPECT_EQ(z.abgleichx, (std::array<double, 3>{0, 2, 5}));
-    EXPECT_EQ(z.abgleichy, (std::array<double, 3>{0, 1, 10}));
-
-    // Computed points that belong to the data are left as they are.
-    z.d[0].xk[0] = 42.0;
-    bild(z, s.p, 0, 1, 0, 0);
-    EXPECT_EQ(z.d[0].xk[0], 42.0);
-}
-
-TEST(Bild, AutomaticScalingRecomputesAndScales)
-{
-    Bildschirm s;
-    Zustand& z = s.z;
-    dreiKurven(z);
-    z.scal = 1;
-    bild(z, s.p, 0, 1, 0, 0);
-    EXPECT_EQ(z.scal, 0);
-    for (int k = 0; k < 3; ++k) {
-        EXPECT_TRUE(z.kurveBerechnet[static_cast<size_t>(k)]);
-        EXPECT_EQ(z.d[static_cast<size_t>(k)].kurvenpunkte, z.d[static_cast<size_t>(k)].punkte);
-    }
-    // Every value lies on the axes.
-    EXPECT_LE(z.abgleichx[0], 0.5);
-    EXPECT_GE(z.abgleichx[0] + z.abgleichx[1] * z.abgleichx[2], 9.5);
-    EXPECT_LE(z.abgleichy[0], 1.0);
-    EXPECT_GE(z.abgleichy[0] + z.abgleichy[1] * z.abgleichy[2], 9.0);
 }
 
 struct Loeschfall {
@@ -117,7 +75,7 @@ TEST(Bild, DrawingTheCurvesAgainLeavesThePictureWithoutCurves)
     };
     Bildschirm ohneKurven;
     dreiKurven(ohneKurven.z);
-    bild(ohneKurven.z, ohneKurven.p, 3, 0, 0, 0);
+    aufbauen(ohneKurven.z, ohneKurven.p, 3, 0, 0, 0);
 
     for (const Loeschfall& f : faelle) {
         SCOPED_TRACE(::testing::Message() << "linearmodus " << f.linearmodus << " allekurven "
@@ -127,7 +85,7 @@ TEST(Bild, DrawingTheCurvesAgainLeavesThePictureWithoutCurves)
         dreiKurven(z);
         z.punktfrei = f.punktfrei;
         z.punktweite = 4;
-        bild(z, s.p, f.linearmodus, f.allekurven, 0, 0);
+        aufbauen(z, s.p, f.linearmodus, f.allekurven, 0, 0);
         EXPECT_NE(s.pixel(), ohneKurven.pixel());
         for (int16_t i = 0; i < z.maxdaten; ++i) {
             if (f.allekurven != 1 && i != z.kurve) {
@@ -167,7 +125,7 @@ TEST(Bild, LegendStandsInTwoColumnsOfFour)
         z.abgleichx = {0, 1, 10};
         z.abgleichy = {0, 1, 10};
         z.kurveBerechnet.fill(true);
-        bild(z, s.p, 0, 1, 0, 0);
+        aufbauen(z, s.p, 0, 1, 0, 0);
         for (int16_t i = 0; i < kKurvenRecords; ++i) {
             SCOPED_TRACE(i);
             const auto [cx, cy] = pixelVon(z, z.xp + 10 + eintraege[i].c, z.yp + z.yl + 23 + eintraege[i].r);
@@ -186,14 +144,14 @@ TEST(Bild, PointCountsStandInTheTextCells)
 {
     Bildschirm mit;
     dreiKurven(mit.z);
-    bild(mit.z, mit.p, 0, 1, 0, 1);
+    aufbauen(mit.z, mit.p, 0, 1, 0, 1);
     EXPECT_EQ(mit.p.text().row(2).substr(0, 5), " 1. 5");
     EXPECT_EQ(mit.p.text().row(3).substr(0, 5), " 2. 4");
     EXPECT_EQ(mit.p.text().row(4).substr(0, 5), " 3. 3");
 
     Bildschirm ohne;
     dreiKurven(ohne.z);
-    bild(ohne.z, ohne.p, 0, 1, 0, 0);
+    aufbauen(ohne.z, ohne.p, 0, 1, 0, 0);
     const std::string zeilen[] = {"1. 5", "2. 4", "3. 3"};
     for (int r = 0; r < 3; ++r) {
         for (size_t c = 0; c < zeilen[r].size(); ++c) {
@@ -213,7 +171,7 @@ TEST(Bild, HardcopyOnlyWhenRequested)
         dreiKurven(s.z);
         const auto drucker = ordner / ("prn" + std::to_string(druckart + 1));
         s.p.setPrinterPath(drucker.string());
-        bild(s.z, s.p, 0, 1, druckart, 0);
+        aufbauen(s.z, s.p, 0, 1, druckart, 0);
         if (druckart > 0) {
             ASSERT_TRUE(std::filesystem::exists(drucker));
             EXPECT_GT(std::filesystem::file_size(drucker), 1000u);
@@ -264,7 +222,7 @@ void beispielbild(Bildschirm& s)
     z.b = toCp437("Bem.: Spannungsverläufe (Beispiel)");
     z.punktfrei = 1;
     z.punktweite = 2.0;
-    bild(z, s.p, 0, 1, 0, 1);
+    aufbauen(z, s.p, 0, 1, 0, 1);
 }
 
 TEST(Bild, ExamplePictureMatchesTheGoldenImage)

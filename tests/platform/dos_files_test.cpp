@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::readBytes;
-using testing::TempDir;
+using testing::TempWorkDir;
 using testing::writeBytes;
 
 std::vector<std::string> entries(const std::string& dir = ".")
@@ -35,7 +35,7 @@ std::vector<std::string> entries(const std::string& dir = ".")
 
 TEST(FindFiles, MatchesNormalFilesWithoutRegardToCaseSorted)
 {
-    TempDir dir;
+    TempWorkDir dir;
     for (const char* name :
          {"b.PLD", "a.pld", "Messung.Pld", "c.txt", "x.pldx", ".versteckt.pld"}) {
         writeBytes(name, "1\n");
@@ -54,7 +54,7 @@ TEST(FindFiles, MatchesNormalFilesWithoutRegardToCaseSorted)
 
 TEST(FindFiles, SearchesTheNamedDirectory)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("unter/eins.pld", "");
     writeBytes("zwei.pld", "");
     EXPECT_EQ(findFiles("unter/", "*.pld"), std::vector<std::string>{"eins.pld"});
@@ -64,7 +64,7 @@ TEST(FindFiles, SearchesTheNamedDirectory)
 
 TEST(NormalFileExists, OnlyForRegularFiles)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("da.pld", "");
     fs::create_directory("ordner.pld");
     EXPECT_TRUE(normalFileExists("da.pld"));
@@ -98,7 +98,7 @@ TEST(Fnsplit, SplitsDirectoryNameAndExtension)
 
 TEST(GetcwdLimited, NothingWhenThePathNeedsTheWholeBuffer)
 {
-    TempDir dir;
+    TempWorkDir dir;
     const std::string cwd = fs::current_path().string();
     EXPECT_EQ(getcwdLimited(cwd.size() + 1), cwd);
     EXPECT_EQ(getcwdLimited(cwd.size()), std::nullopt);
@@ -107,7 +107,7 @@ TEST(GetcwdLimited, NothingWhenThePathNeedsTheWholeBuffer)
 
 TEST(ReadWholeFile, BytesAsStoredOrNothing)
 {
-    TempDir dir;
+    TempWorkDir dir;
     const std::string bytes("a\r\n\0\x81\x1a", 6);
     writeBytes("datei", bytes);
     fs::create_directory("ordner");
@@ -120,7 +120,7 @@ TEST(ReadWholeFile, BytesAsStoredOrNothing)
 // Only normal files are read; a FIFO without a writer is refused at once instead of waited on.
 TEST(ReadRegularFile, TellsWhyAFileCannotBeRead)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("datei", "inhalt");
     fs::create_directory("ordner");
     ASSERT_EQ(::mkfifo("fifo", 0600), 0);
@@ -143,7 +143,7 @@ TEST(ReadRegularFile, TellsWhyAFileCannotBeRead)
 
 TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporaryFile)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("ziel.pld", "alt und laenger");
     ::chmod("ziel.pld", 0640);
     ASSERT_TRUE(writeFileAtomically("ziel.pld", "neu"));  // no directory part
@@ -157,7 +157,7 @@ TEST(WriteFileAtomically, ReplacesTheFileAndLeavesNoTemporaryFile)
 
 TEST(WriteFileAtomically, NewFileInAnotherDirectory)
 {
-    TempDir dir;
+    TempWorkDir dir;
     fs::create_directory("unter");
     ASSERT_TRUE(writeFileAtomically(dir.str() + "unter/neu.pld", "inhalt"));
     EXPECT_EQ(readBytes("unter/neu.pld"), "inhalt");
@@ -166,7 +166,7 @@ TEST(WriteFileAtomically, NewFileInAnotherDirectory)
 
 TEST(WriteFileAtomically, WritesThroughASymbolicLink)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("echt.cfg", "alt");
     fs::create_symlink("echt.cfg", "link.cfg");
     ASSERT_TRUE(writeFileAtomically("link.cfg", "neu"));
@@ -176,7 +176,7 @@ TEST(WriteFileAtomically, WritesThroughASymbolicLink)
 
 TEST(WriteFileAtomically, FailsWithoutTouchingAnything)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("datei", "alt");
     fs::create_directory("ordner");
     EXPECT_FALSE(writeFileAtomically("", "x"));
@@ -193,7 +193,7 @@ TEST(WriteFileAtomically, FailsWithoutTouchingAnything)
 // A write that breaks off half-way (here: the file size limit) keeps the old file whole.
 TEST(WriteFileAtomically, AFailedWriteKeepsTheOldFile)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("daten.pld", "die alten Daten");
     rlimit alt{};
     ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &alt), 0);
@@ -228,7 +228,7 @@ auto underSizeLimit(rlim_t limit, Write write)
 
 TEST(ReplaceFile, RefusalsNameTheirReasonAndChangeNothing)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("schreibgeschuetzt.pld", "alt");
     ::chmod("schreibgeschuetzt.pld", 0444);
     fs::create_symlink("fehlt.pld", "tot.pld");
@@ -268,7 +268,7 @@ TEST(ReplaceFile, RefusalsNameTheirReasonAndChangeNothing)
 // permissions stay; a failure half-way leaves the old content under every name.
 TEST(ReplaceFile, HardLinkedFileIsRewrittenInPlace)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("messung.pld", "die alten Daten");
     ::chmod("messung.pld", 0640);
     fs::create_hard_link("messung.pld", "zweiter_name.pld");
@@ -296,7 +296,7 @@ TEST(ReplaceFile, HardLinkedFileIsRewrittenInPlace)
 // whole: renamed over, or rewritten in place under several names, the old one kept on failure.
 TEST(ReplaceFile, RenameOnlyKeepsTheAtomicReplacement)
 {
-    TempDir dir;
+    TempWorkDir dir;
     const Durability d = Durability::RenameOnly;
     ASSERT_EQ(replaceFile("bild.tex", "erst", d), WriteError::None);
     ::chmod("bild.tex", 0640);
@@ -320,7 +320,7 @@ TEST(ReplaceFile, RenameOnlyKeepsTheAtomicReplacement)
 
 TEST(CreateFileExclusively, NeverReplacesAName)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("da.save", "alt");
     fs::create_symlink("ziel", "verweis.save");  // dangling: creating would write "ziel"
     EXPECT_EQ(createFileExclusively("da.save", "neu"), WriteError::Exists);
@@ -335,7 +335,7 @@ TEST(CreateFileExclusively, NeverReplacesAName)
 // The printer file is never reached through a symbolic link (it would overwrite its target).
 TEST(WritePrinterFile, RefusesASymbolicLink)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("andere.txt", "wichtig");
     fs::create_symlink("andere.txt", "prn");
     EXPECT_EQ(writePrinterFile("prn", "\x1b@"), WriteError::SymbolicLink);
@@ -348,7 +348,7 @@ TEST(WritePrinterFile, RefusesASymbolicLink)
 // Names on disk are UTF-8; the program names them, and gets them listed, in code page 437.
 TEST(SystemNames, UmlautFilesFoundReadAndWrittenThroughCodePage437Paths)
 {
-    TempDir dir;
+    TempWorkDir dir;
     struct Fall {
         std::string utf8, cp437;
     };
@@ -383,7 +383,7 @@ TEST(SystemNames, UmlautFilesFoundReadAndWrittenThroughCodePage437Paths)
 // name another file. Non-UTF-8 bytes and the look-alike beta (read back as sharp s) alike.
 TEST(SystemNames, NamesWithoutAProgramFormAreNotListed)
 {
-    TempDir dir;
+    TempWorkDir dir;
     writeBytes("?ód?.pld", "ein anderer");  // what a '?' for each missing character names
     for (const std::string name : {"Łódź.pld", "\xD6l.pld", "β.pld"}) {
         SCOPED_TRACE(name);
@@ -397,7 +397,7 @@ TEST(SystemNames, NamesWithoutAProgramFormAreNotListed)
 // The length rule counts the characters the program shows, not the UTF-8 bytes.
 TEST(GetcwdLimited, CountsCodePage437Characters)
 {
-    TempDir dir;
+    TempWorkDir dir;
     const std::string basis = fs::current_path().string();
     fs::create_directories("ÄÖÜ");
     fs::create_directories("Łódź");

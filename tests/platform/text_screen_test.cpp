@@ -168,12 +168,44 @@ TEST(TextScreen, SnapshotShowsGlyphsAndTrimsRows)
     EXPECT_EQ(snap.size(), std::string("╔═╗ Äüß").size() + 25);
 }
 
-TEST(TextScreen, GenerationCountsChanges)
+TEST(TextScreen, GenerationCountsChangesOnly)
 {
-    TextScreen s;
-    const auto before = s.generation();
-    s.write("x");
-    EXPECT_GT(s.generation(), before);
+    struct Fall {
+        const char* name;
+        void (*vorher)(TextScreen&);
+        void (*operation)(TextScreen&);
+        bool aendert;
+    };
+    const auto nichts = [](TextScreen&) {};
+    const auto xOben = [](TextScreen& s) {
+        s.gotoxy(1, 1);
+        s.write("x");
+        s.gotoxy(1, 1);
+    };
+    const Fall faelle[] = {
+        {"a new character", nichts, [](TextScreen& s) { s.write("x"); }, true},
+        {"the same character again", xOben, [](TextScreen& s) { s.write("x"); }, true},  // cursor moves
+        {"the same character, cursor back",
+         xOben, [](TextScreen& s) { s.write("x\b"); }, false},
+        {"an empty write", nichts, [](TextScreen& s) { s.write(""); }, false},
+        {"a bell only", nichts, [](TextScreen& s) { s.write("\a"); }, false},
+        {"the cursor to where it is", nichts, [](TextScreen& s) { s.gotoxy(1, 1); }, false},
+        {"the cursor elsewhere", nichts, [](TextScreen& s) { s.gotoxy(5, 5); }, true},
+        {"clearing a clear screen", nichts, [](TextScreen& s) { s.clrscr(); }, false},
+        {"clearing a written screen", xOben, [](TextScreen& s) { s.clrscr(); }, true},
+        {"clreol on a blank row", nichts, [](TextScreen& s) { s.clreol(); }, false},
+        {"delline of a written row", xOben, [](TextScreen& s) { s.delline(); }, true},
+        {"the same window again", nichts, [](TextScreen& s) { s.window(1, 1, 80, 25); }, false},
+        {"an impossible window", nichts, [](TextScreen& s) { s.window(0, 0, 90, 30); }, false},
+        {"a smaller window", nichts, [](TextScreen& s) { s.window(2, 2, 79, 24); }, true},
+    };
+    for (const Fall& f : faelle) {
+        TextScreen s;
+        f.vorher(s);
+        const auto before = s.generation();
+        f.operation(s);
+        EXPECT_EQ(s.generation() != before, f.aendert) << f.name;
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "model/state.h"
 #include "device/graphik.h"
 #include "platform/plattform.h"
+#include "support/kapazitaeten.h"
 #include "support/recording_frontend.h"
 
 namespace plotrin::testing {
@@ -18,24 +19,8 @@ struct Bildschirm {
     Plattform p;
     Zustand z;
 
-    explicit Bildschirm(int adapter = bgi::kVga) : p(frontend, adapter)
+    explicit Bildschirm(int adapter = bgi::kVga) : p(frontend, adapter), z(zustandMitSpeicher())
     {
-        z.MAXDATEN = kKurvenRecords;
-        z.MAXS = 100;
-        z.MAXF = 600;
-        for (Kurvendaten& kd : z.d) {
-            const auto s = static_cast<size_t>(z.MAXS + kReserve);
-            const auto f = kurvenpunktplaetze(z.MAXF);
-            kd.xs.assign(s, 0.0);
-            kd.ys.assign(s, 0.0);
-            kd.xorig.assign(s, 0.0);
-            kd.yorig.assign(s, 0.0);
-            kd.xk.assign(f, 0.0);
-            kd.yk.assign(f, 0.0);
-            kd.gewichtsmaske.assign(s, 0.0);
-            kd.ohnegewicht.assign(s, 0);
-            kd.steigungsfaktor = 1.15;
-        }
         z.kurvenfilter = 9;
         z.punktweite = 2.0;
         bildmassesetzen(z);

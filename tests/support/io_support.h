@@ -1,5 +1,5 @@
-// What the file tests share: a temporary working directory, environment overrides, a state
-// whose point arrays are allocated, and the prompt row as text.
+// What the file tests share: a temporary working directory, environment overrides and the
+// prompt row as text.
 #pragma once
 
 #include <unistd.h>
@@ -14,38 +14,10 @@
 
 #include "model/state.h"
 #include "platform/plattform.h"
+#include "support/kapazitaeten.h"
+#include "support/temp_dir.h"
 
 namespace plotrin::testing {
-
-// A fresh directory, entered for the lifetime of the object and removed afterwards.
-class TempDir {
-public:
-    TempDir() : previous_(std::filesystem::current_path())
-    {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "plotrin-io-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-        std::filesystem::current_path(path_);
-    }
-    ~TempDir()
-    {
-        std::error_code ignored;
-        std::filesystem::current_path(previous_, ignored);
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-
-    // The directory's absolute path with a final "/".
-    std::string str() const { return path_.string() + "/"; }
-
-private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
 
 inline void writeBytes(const std::filesystem::path& file, const std::string& bytes)
 {
@@ -89,28 +61,6 @@ private:
     std::string name_;
     std::optional<std::string> old_;
 };
-
-// The default capacities with every record's arrays allocated and zero-filled.
-inline Zustand zustandMitSpeicher(int16_t maxs = 100, int16_t maxf = 600)
-{
-    Zustand z;
-    z.MAXDATEN = kKurvenRecords;
-    z.MAXS = maxs;
-    z.MAXF = maxf;
-    for (Kurvendaten& k : z.d) {
-        const auto s = static_cast<std::size_t>(maxs + kReserve);
-        const auto f = kurvenpunktplaetze(maxf);
-        k.xs.assign(s, 0.0);
-        k.ys.assign(s, 0.0);
-        k.xorig.assign(s, 0.0);
-        k.yorig.assign(s, 0.0);
-        k.gewichtsmaske.assign(s, 0.0);
-        k.ohnegewicht.assign(s, 0);
-        k.xk.assign(f, 0.0);
-        k.yk.assign(f, 0.0);
-    }
-    return z;
-}
 
 // Row `row` between the frame lines from column 3 on, without trailing blanks (code page 437).
 inline std::string promptText(const Plattform& p, int row = 23)

@@ -17,7 +17,7 @@ class TempWorkDir {
 public:
     TempWorkDir() : previous_(std::filesystem::current_path())
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "plotrin-driver-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "plotrin-test-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) {
             throw std::runtime_error("mkdtemp failed");
         }
@@ -34,6 +34,8 @@ public:
     TempWorkDir& operator=(const TempWorkDir&) = delete;
 
     const std::filesystem::path& path() const { return path_; }
+    // The absolute path with a final "/".
+    std::string str() const { return path_.string() + "/"; }
 
     static void write(const std::filesystem::path& file, const std::string& bytes)
     {

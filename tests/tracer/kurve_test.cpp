@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -196,28 +198,44 @@ struct Bildschirmspur {
     }
 };
 
+// The runs of set pixels, (first, last) column, on every row that has any.
+std::map<int, std::vector<std::pair<int, int>>> laeufe(const Bildschirm& s)
+{
+    std::map<int, std::vector<std::pair<int, int>>> zeilen;
+    for (int y = 0; y <= s.z.grafik.MaxY; ++y) {
+        for (int x = 0; x <= s.z.grafik.MaxX; ++x) {
+            if (!s.gesetzt(x, y)) {
+                continue;
+            }
+            auto& lauf = zeilen[y];
+            if (!lauf.empty() && lauf.back().second == x - 1) {
+                lauf.back().second = x;
+            } else {
+                lauf.push_back({x, x});
+            }
+        }
+    }
+    return zeilen;
+}
+
 TEST(Lines, ScreenTraceCutsTheSameGapsInMillimetres)
 {
-    const Punkte kurve = gerade0bis10();
+    // A horizontal line through a measurement point at 5 with a gap of 15: the gap edges lie at
+    // 3.475 and 6.525 data units, i.e. at 54.75 and 85.25 mm (origin 20 mm, 10 mm a unit).
     Bildschirmspur geschnitten({{5}, {0}}, 1, 15);
-    geschnitten.lines(kurve);
+    geschnitten.lines(gerade0bis10());
 
-    // The same cuts by hand: the gap edges 3.475 and 6.525 of the data example, in mm
-    // (steps of 15 / 40 = 0.375 mm are exact).
-    Bildschirmspur vonHand({{5}, {0}}, 0, 15);
-    const Zustand& z = vonHand.s.z;
-    Plattform& p = vonHand.s.p;
-    move(z, p, 20, 50);
-    for (const double x : {30.0, 40.0, 50.0, 54.75}) {
-        draw(z, p, x, 50);
-    }
-    move(z, p, 70, 50);  // cases D without a stretch move on
-    move(z, p, 80, 50);
-    move(z, p, 85.25, 50);
-    for (const double x : {90.0, 100.0, 110.0, 120.0}) {
-        draw(z, p, x, 50);
-    }
-    EXPECT_EQ(geschnitten.s.pixel(), vonHand.s.pixel());
+    const auto zeilen = laeufe(geschnitten.s);
+    ASSERT_EQ(zeilen.size(), 1u) << "one row of pixels";
+    const auto& lauf = zeilen.begin()->second;
+    ASSERT_EQ(lauf.size(), 2u) << "two stretches with the gap between them";
+    const double xfak = geschnitten.s.z.xfak;
+    const auto spalte = [xfak](double mm) { return static_cast<int>(std::lround(mm * xfak)); };
+    // Within two pixels: rounding, and the end pixel of a stretch drawn twice in XOR mode.
+    EXPECT_NEAR(lauf[0].first, spalte(20), 2);
+    EXPECT_NEAR(lauf[0].second, spalte(54.75), 2);
+    EXPECT_NEAR(lauf[1].first, spalte(85.25), 2);
+    EXPECT_NEAR(lauf[1].second, spalte(120), 2);
 }
 
 TEST(Lines, GapSwitchSelectsTheTrace)
