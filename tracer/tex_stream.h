@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "export/format_arguments.h"
+#include "tracer/format_arguments.h"
 #include "tracer/tex_format.h"
 
 namespace plotrin {
