@@ -4,29 +4,34 @@
 # picture of the same curves (csplines, 600 samples). Both run in turn, RUNS times each; the
 # medians of wall and CPU time (user + system) and their ratio gnuplot / plotrin are printed.
 #
-#   bench/batch_vs_gnuplot.sh [PLOTRIN] [RUNS]     (defaults: build/frontends/plotrin, 41)
+#   bench/batch_vs_gnuplot.sh [PLOTRIN] [RUNS] [POINTS]
+#       (defaults: build/frontends/plotrin, 41, 100)
 #
+# POINTS sets the points per curve: the same waves sampled more densely over the same range,
+# with the configuration's capacity for measurement points raised to match.
 # Peak memory of one run of each is printed too when /usr/bin/time is there.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
 plotrin=$(realpath "${1:-$here/build/frontends/plotrin}")
 runs=${2:-41}
+points=${3:-100}
 [[ -x $plotrin ]] || { echo "no program at $plotrin (build it first)" >&2; exit 1; }
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"
 
-# The data: 8 curves of 100 points, each a smooth wave of its own with a little jitter.
-awk 'BEGIN {
+# The data: 8 curves of POINTS points, each a smooth wave of its own with a little jitter.
+awk -v n="$points" 'BEGIN {
     printf "8\r\n";
     for (k = 0; k < 8; ++k) {
         for (copy = 0; copy < 2; ++copy) {     # the measured points, then the support points
-            printf "100\r\n";
-            for (i = 0; i < 100; ++i) {
-                y = 10 * k + 5 * sin(i / (4 + k)) + ((i * 37 + k * 11) % 7) / 10;
-                printf "%d,%.2f\r\n", i, y;
+            printf "%d\r\n", n;
+            for (i = 0; i < n; ++i) {
+                x = i * 100 / n;
+                y = 10 * k + 5 * sin(x / (4 + k)) + ((i * 37 + k * 11) % 7) / 10;
+                printf "%.6g,%.2f\r\n", x, y;
             }
         }
         printf "2\r\nKurve %d\r\n\\boldmath$\\odot$\r\n1.15\r\n", k + 1;
@@ -34,16 +39,18 @@ awk 'BEGIN {
     printf "x\r\ny\r\nBatch gegen gnuplot\r\n";
 }' > kurven.pld
 
-# The default configuration, with format 3 and the gaps around the points switched on.
-awk 'function setze(anfang, wert) { if (index($0, anfang) == 1) naechste = wert }
+# The default configuration, with format 3 and the gaps around the points switched on, and
+# room for POINTS measurement points.
+awk -v n="$points" 'function setze(anfang, wert) { if (index($0, anfang) == 1) naechste = wert }
      naechste != "" { print naechste "\r"; naechste = ""; next }
      { print; setze("Latex-Datei mit Kurven-Punkten", "3");
-       setze("Entfernen der Kurve", "1"); setze("Entfernung der Kurve", "1") }' \
+       setze("Entfernen der Kurve", "1"); setze("Entfernung der Kurve", "1");
+       if (n > 100) setze("Anzahl der maximalen Me", n) }' \
     "$here/tests/files/fixtures/standard.cfg" > plotrin.cfg
 
 # The same curves for gnuplot: the measured points of each curve (the first of its two
 # blocks of points) as one data block.
-awk -F, '/^[0-9]+,/ { if (int(n / 100) % 2 == 0) print $1, $2 + 0; n++; if (n % 200 == 100) printf "\n\n" }' \
+awk -F, -v n="$points" '/^[0-9.e+-]+,/ { if (int(i / n) % 2 == 0) print $1 + 0, $2 + 0; i++; if (i % (2 * n) == n) printf "\n\n" }' \
     kurven.pld > messpunkte.dat
 cat > kurven.gp <<'EOF'
 set terminal pict2e size 14cm,9cm
@@ -99,7 +106,7 @@ peak() {
 }
 
 pw=$(median plotrin.times '$1'); pc=$(median plotrin.times '$2 + $3')
-printf 'runs: %d each, interleaved\n' "$runs"
+printf 'points per curve: %d; runs: %d each, interleaved\n' "$points" "$runs"
 printf 'plotrin --export: wall %6.2f ms  cpu %6.2f ms  peak %s kB\n' "$pw" "$pc" "$(peak "${run_plotrin[@]}")"
 if ((have_gnuplot)); then
     gw=$(median gnuplot.times '$1'); gc=$(median gnuplot.times '$2 + $3')

@@ -7,6 +7,7 @@
 
 #include "model/state.h"
 #include "files/kopfzeilentext.h"
+#include "files/line_cursor.h"
 #include "files/spaltenformat.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
@@ -38,7 +39,7 @@ bool alleLeer(const std::vector<std::string>& z)
 
 class Leser {
 public:
-    Leser(const std::vector<std::string>& zeilen, const Spaltenformat& f)
+    Leser(const std::vector<std::string_view>& zeilen, const Spaltenformat& f)
         : zeilen_(zeilen), f_(f), bloecke_(f.spalten == 2)
     {
         if (!bloecke_) {
@@ -137,7 +138,7 @@ private:
         }
     }
 
-    const std::vector<std::string>& zeilen_;
+    const std::vector<std::string_view>& zeilen_;
     const Spaltenformat& f_;
     const bool bloecke_;
     Spaltendaten daten_;
@@ -151,7 +152,12 @@ Spaltenergebnis spaltendateiLesen(std::string_view bytes, const Spaltengrenzen& 
     if (utf8Bom) {
         bytes.remove_prefix(kUtf8Bom.size());
     }
-    const std::vector<std::string> zeilen = splitLines(std::string(bytes));
+    // The lines as views into the bytes: a long file costs no allocation per line.
+    std::vector<std::string_view> zeilen;
+    LineCursor cursor(bytes);
+    while (const auto zeile = cursor.next()) {
+        zeilen.push_back(*zeile);
+    }
     const std::optional<Spaltenformat> format = spaltenformat(zeilen);
     Spaltenergebnis ergebnis;
     if (!format) {

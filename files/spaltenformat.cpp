@@ -65,7 +65,7 @@ bool zahlenzeile(const std::vector<std::string>& z, Trenner t)
 }
 
 // Index of the next line from `ab` on that is neither blank nor a comment.
-std::optional<std::size_t> naechsteInhaltszeile(const std::vector<std::string>& zeilen,
+std::optional<std::size_t> naechsteInhaltszeile(const std::vector<std::string_view>& zeilen,
                                                 std::size_t ab)
 {
     for (std::size_t i = ab; i < zeilen.size(); ++i) {
@@ -135,7 +135,7 @@ bool kommentarzeile(std::string_view zeile)
     return !zeile.empty() && (zeile.front() == '#' || zeile.front() == '%');
 }
 
-std::optional<Spaltenformat> spaltenformat(const std::vector<std::string>& zeilen)
+std::optional<Spaltenformat> spaltenformat(const std::vector<std::string_view>& zeilen)
 {
     const auto erste = naechsteInhaltszeile(zeilen, 0);
     if (!erste) {

@@ -40,6 +40,6 @@ bool kommentarzeile(std::string_view zeile);
 // numbers has at least two cells: a number first, and every further cell a number or empty,
 // at least one of them a number. Nothing when the lines do not begin so (a .pld file begins
 // with its single count).
-std::optional<Spaltenformat> spaltenformat(const std::vector<std::string>& zeilen);
+std::optional<Spaltenformat> spaltenformat(const std::vector<std::string_view>& zeilen);
 
 }  // namespace plotrin

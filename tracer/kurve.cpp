@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/state.h"
+#include "tracer/lueckenraster.h"
 #include "tracer/tex_stream.h"
 #include "device/graphik.h"
 #include "platform/plattform.h"
@@ -17,9 +18,7 @@ namespace plotrin {
 
 namespace {
 
-struct Punkt {
-    double X, Y;
-};
+using Punkt = Lueckenpunkt;
 
 // Data values to output units through the scale records; the factor is computed once, as
 // the length divided first by the step, then by the count.
@@ -35,48 +34,42 @@ struct Abbildung {
     Punkt operator()(double x, double y) const { return {X0 + (x - sx) * fx, Y0 + (y - sy) * fy}; }
 };
 
-double abstand(Punkt a, Punkt b)
-{
-    const double dx = a.X - b.X;
-    const double dy = a.Y - b.Y;
-    return std::sqrt(dx * dx + dy * dy);
-}
-
-constexpr int kKeinZentrum = -1;
+double abstand(Punkt a, Punkt b) { return lueckenabstand(a, b); }
 
 // The curve's measurement points in output units, and the gap test against them.
 class Messpunkte {
 public:
-    Messpunkte(const Zustand& z, int16_t k, const Abbildung& abb, double gap) : gap_(gap)
+    Messpunkte(const Zustand& z, int16_t k, const Abbildung& abb, double gap)
+        : punkte_(inAusgabe(z, k, abb)), raster_(punkte_, gap)
     {
-        if (k < 0 || k >= kKurvenRecords) {
-            return;
-        }
-        const Kurvendaten& kd = z.d[static_cast<size_t>(k)];
-        const size_t anzahl = kd.punkteorig > 0 ? static_cast<size_t>(kd.punkteorig) : 0;
-        const size_t vorhanden = std::min(kd.xorig.size(), kd.yorig.size());
-        punkte_.reserve(std::min(anzahl, vorhanden));
-        for (size_t i = 0; i < anzahl && i < vorhanden; ++i) {
-            punkte_.push_back(abb(kd.xorig[i], kd.yorig[i]));
-        }
     }
+    Messpunkte(const Messpunkte&) = delete;
+    Messpunkte& operator=(const Messpunkte&) = delete;
 
     // The first measurement point within the gap radius, or kKeinZentrum for a free point.
-    int zentrum(Punkt p) const
-    {
-        for (size_t i = 0; i < punkte_.size(); ++i) {
-            if (abstand(p, punkte_[i]) <= gap_) {
-                return static_cast<int>(i);
-            }
-        }
-        return kKeinZentrum;
-    }
+    int zentrum(Punkt p) const { return raster_.zentrum(p); }
 
     Punkt operator[](int i) const { return punkte_[static_cast<size_t>(i)]; }
 
 private:
-    double gap_;
+    static std::vector<Punkt> inAusgabe(const Zustand& z, int16_t k, const Abbildung& abb)
+    {
+        std::vector<Punkt> punkte;
+        if (k < 0 || k >= kKurvenRecords) {
+            return punkte;
+        }
+        const Kurvendaten& kd = z.d[static_cast<size_t>(k)];
+        const size_t anzahl = kd.punkteorig > 0 ? static_cast<size_t>(kd.punkteorig) : 0;
+        const size_t vorhanden = std::min(kd.xorig.size(), kd.yorig.size());
+        punkte.reserve(std::min(anzahl, vorhanden));
+        for (size_t i = 0; i < anzahl && i < vorhanden; ++i) {
+            punkte.push_back(abb(kd.xorig[i], kd.yorig[i]));
+        }
+        return punkte;
+    }
+
     std::vector<Punkt> punkte_;
+    Lueckenraster raster_;  // refers to punkte_
 };
 
 // Searches walk along the straight line between two neighbouring curve points.
