@@ -38,11 +38,23 @@ std::string texDateiname(std::string_view pfad)
     return mitErweiterung(pfad, kErweiterung);
 }
 
-std::string texDatei(Zustand& z, const std::string& ausgabename)
+bool texDatei(Zustand& z, const std::string& ausgabename,
+              const std::function<bool(std::string_view)>& sink)
 {
-    TexStream lat;
+    TexStream lat{sink};
     schreibeDokument(z, lat, ausgabename);
-    return lat.bytes();
+    return lat.finish();
+}
+
+WriteError texDateiErsetzen(Zustand& z, const std::string& systemPfad,
+                            const std::string& ausgabename)
+{
+    return replaceSystemFileWith(
+        systemPfad,
+        [&](int fd) {
+            return texDatei(z, ausgabename, [fd](std::string_view teil) { return writeAll(fd, teil); });
+        },
+        Durability::RenameOnly);
 }
 
 void ausgabedatei(Zustand& z, Plattform& p)
@@ -66,7 +78,7 @@ void ausgabedatei(Zustand& z, Plattform& p)
                 continue;
             }
         }
-        if (const WriteError fehler = replaceFile(name, texDatei(z, name), Durability::RenameOnly);
+        if (const WriteError fehler = texDateiErsetzen(z, toSystemPath(name), name);
             fehler != WriteError::None) {
             meldung(p, "Datei konnte nicht geoeffnet werden (" + writeErrorText(fehler) + ")");
             continue;

@@ -2,8 +2,11 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "platform/dos_files.h"
 
 namespace plotrin {
 
@@ -23,7 +26,14 @@ void ausgabedatei(Zustand& z, Plattform& p);
 // with ".tex" appended.
 std::string texDateiname(std::string_view pfad);
 
-// The bytes of the TeX/LaTeX file that the file dialogue writes for the current picture.
-std::string texDatei(Zustand& z, const std::string& ausgabename);
+// The TeX/LaTeX file that the file dialogue writes for the current picture, labelled with
+// `ausgabename`, handed to `sink` in chunks as it is produced; whether every chunk was taken.
+bool texDatei(Zustand& z, const std::string& ausgabename,
+              const std::function<bool(std::string_view)>& sink);
+
+// That file written to `systemPfad` (UTF-8) as it is produced: beside it first, renamed over
+// an older file only when complete.
+WriteError texDateiErsetzen(Zustand& z, const std::string& systemPfad,
+                            const std::string& ausgabename);
 
 }  // namespace plotrin

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <system_error>
 
 #include "compute/berechnung.h"
@@ -34,6 +35,13 @@ constexpr int kOhneVergroesserung = 1;
 struct Ausgabe {
     std::string name;
     std::string bytes;
+};
+
+// The TeX file of a batch run, written last and as it is produced: its name (UTF-8, or "-")
+// and the name its figure is labelled with.
+struct TexAusgabe {
+    std::string name;
+    std::string fuerLabel;
 };
 
 void melden(const BatchIo& io, const BatchFehler& f)
@@ -84,10 +92,32 @@ std::optional<BatchFehler> schreiben(const Ausgabe& a, const BatchIo& io)
     return std::nullopt;
 }
 
-// The outputs of one data file, all computed before the first is written.
+std::optional<BatchFehler> texSchreiben(Zustand& z, const TexAusgabe& a, const BatchIo& io)
+{
+    if (a.name == kStandardausgabe) {
+        const bool geschrieben = texDatei(z, a.fuerLabel, [&io](std::string_view teil) {
+            io.out.write(teil.data(), static_cast<std::streamsize>(teil.size()));
+            return static_cast<bool>(io.out);
+        });
+        io.out.flush();
+        if (!geschrieben || !io.out) {
+            return BatchFehler{kExitNichtSchreibbar, "Standardausgabe: Schreiben fehlgeschlagen"};
+        }
+        return std::nullopt;
+    }
+    if (const WriteError fehler = texDateiErsetzen(z, a.name, a.fuerLabel);
+        fehler != WriteError::None) {
+        return BatchFehler{kExitNichtSchreibbar, a.name + ": kann nicht geschrieben werden: " +
+                                                     fromCp437(writeErrorText(fehler))};
+    }
+    return std::nullopt;
+}
+
+// The outputs of one data file: the pictures computed before the first file is written, the
+// TeX file prepared to be written after them.
 std::optional<BatchFehler> ausgaben(Zustand& z, Plattform& p, const BatchOptions& o,
                                     const std::string& datenpfad, const BatchIo& io,
-                                    std::vector<Ausgabe>& liste)
+                                    std::vector<Ausgabe>& liste, std::optional<TexAusgabe>& tex)
 {
     Editorzustand e;
     editoreintritt(z, e);
@@ -120,17 +150,17 @@ std::optional<BatchFehler> ausgaben(Zustand& z, Plattform& p, const BatchOptions
         const std::string name = o.output.value_or(texDateiname(datenpfad));
         // The figure's label is made from the file name; standard output has none.
         const std::string fuerLabel = name == kStandardausgabe ? texDateiname(datenpfad) : name;
-        liste.push_back({name, texDatei(z, fuerLabel)});
+        tex = TexAusgabe{name, fuerLabel};
     }
     return std::nullopt;
 }
 
-std::optional<BatchFehler> datendateiAusgeben(const Zustand& basis, Plattform& p,
+// `z` is the configured state, before any data file.
+std::optional<BatchFehler> datendateiAusgeben(std::unique_ptr<Zustand> z, Plattform& p,
                                               const BatchOptions& o, const std::string& argument,
                                               const BatchIo& io)
 {
     const std::string datenpfad = datendateiname(argument);
-    auto z = std::make_unique<Zustand>(basis);
     zyklusbeginn(*z);
     if (auto f = datenLaden(*z, datenpfad)) {
         return f;
@@ -138,7 +168,8 @@ std::optional<BatchFehler> datendateiAusgeben(const Zustand& basis, Plattform& p
     z->kurveBerechnet.fill(false);  // the computed points belonged to no data yet
 
     std::vector<Ausgabe> liste;
-    if (auto f = ausgaben(*z, p, o, datenpfad, io, liste)) {
+    std::optional<TexAusgabe> tex;
+    if (auto f = ausgaben(*z, p, o, datenpfad, io, liste, tex)) {
         return f;
     }
     for (const Ausgabe& a : liste) {
@@ -146,10 +177,18 @@ std::optional<BatchFehler> datendateiAusgeben(const Zustand& basis, Plattform& p
             return f;
         }
     }
+    if (tex) {
+        if (auto f = zielPruefen(tex->name, datenpfad)) {
+            return f;
+        }
+    }
     for (const Ausgabe& a : liste) {
         if (auto f = schreiben(a, io)) {
             return f;
         }
+    }
+    if (tex) {
+        return texSchreiben(*z, *tex, io);
     }
     return std::nullopt;
 }
@@ -167,8 +206,11 @@ int runBatch(Plattform& p, const BatchOptions& o, const std::vector<std::string>
     programmstart(*basis, p);
 
     int status = kExitBatchOk;
-    for (const std::string& datei : dataFiles) {
-        if (auto f = datendateiAusgeben(*basis, p, o, datei, io)) {
+    for (size_t i = 0; i < dataFiles.size(); ++i) {
+        // Each data file starts from the configured state; the last one takes it over instead
+        // of a copy (the curve store is megabytes at a large capacity).
+        auto z = i + 1 < dataFiles.size() ? std::make_unique<Zustand>(*basis) : std::move(basis);
+        if (auto f = datendateiAusgeben(std::move(z), p, o, dataFiles[i], io)) {
             melden(io, *f);
             if (status == kExitBatchOk) {
                 status = f->status;

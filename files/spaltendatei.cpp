@@ -153,7 +153,9 @@ Spaltenergebnis spaltendateiLesen(std::string_view bytes, const Spaltengrenzen& 
         bytes.remove_prefix(kUtf8Bom.size());
     }
     // The lines as views into the bytes: a long file costs no allocation per line.
+    // Reserved at once: growing by doubling would hold up to twice the views at the peak.
     std::vector<std::string_view> zeilen;
+    zeilen.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     LineCursor cursor(bytes);
     while (const auto zeile = cursor.next()) {
         zeilen.push_back(*zeile);

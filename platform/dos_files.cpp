@@ -70,22 +70,6 @@ struct FdCloser {
     }
 };
 
-bool writeAll(int fd, const std::string& bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            return false;
-        }
-        done += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 WriteError errorFor(int error)
 {
     switch (error) {
@@ -130,15 +114,15 @@ std::optional<std::string> resolvedTarget(const std::string& path)
 }
 
 // A temporary file beside `target` (same file system, so it can be renamed or linked there)
-// holding `bytes` with the permissions `mode`. Empty, with the reason, when that failed; the
-// temporary file is removed then.
+// holding what `write` puts into it, with the permissions `mode`. Empty, with the reason, when
+// that failed; the temporary file is removed then.
 struct TempFile {
     std::string path;
     WriteError error = WriteError::None;
 };
 
 TempFile writeTempBeside(const std::string& directory, const std::string& fileName,
-                         const std::string& bytes, mode_t mode, const struct stat* keepOwner,
+                         const FileWriter& write, mode_t mode, const struct stat* keepOwner,
                          Durability durability = Durability::Synced)
 {
     TempFile temp;
@@ -153,8 +137,10 @@ TempFile writeTempBeside(const std::string& directory, const std::string& fileNa
         // Only root can give a file away; for others this keeps at most the group.
         [[maybe_unused]] const int ignored = ::fchown(file.fd, keepOwner->st_uid, keepOwner->st_gid);
     }
-    written = written && writeAll(file.fd, bytes) &&
-              (durability == Durability::RenameOnly || ::fsync(file.fd) == 0);
+    if (written) {
+        errno = 0;  // a writer that fails without a reason is reported as an I/O error
+        written = write(file.fd) && (durability == Durability::RenameOnly || ::fsync(file.fd) == 0);
+    }
     int error = written ? 0 : errno;
     if (::close(file.fd) != 0 && error == 0) {
         error = errno;
@@ -398,6 +384,22 @@ std::string writeErrorText(WriteError error)
     return toCp437("Schreibfehler");
 }
 
+bool writeAll(int fd, std::string_view bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 WriteError replaceFile(const std::string& path, const std::string& bytes, Durability durability)
 {
     return replaceSystemFile(path.empty() ? path : toSystemPath(path), bytes, durability);
@@ -405,6 +407,18 @@ WriteError replaceFile(const std::string& path, const std::string& bytes, Durabi
 
 WriteError replaceSystemFile(const std::string& systemPath, const std::string& bytes,
                              Durability durability)
+{
+    return replaceSystemFileWith(
+        systemPath, [&bytes](int fd) { return writeAll(fd, bytes); }, durability);
+}
+
+WriteError replaceFileWith(const std::string& path, const FileWriter& write, Durability durability)
+{
+    return replaceSystemFileWith(path.empty() ? path : toSystemPath(path), write, durability);
+}
+
+WriteError replaceSystemFileWith(const std::string& systemPath, const FileWriter& write,
+                                 Durability durability)
 {
     if (systemPath.empty() || systemPath.back() == '/') {
         return WriteError::NoName;
@@ -436,7 +450,7 @@ WriteError replaceSystemFile(const std::string& systemPath, const std::string& b
         }
     }
     const mode_t mode = exists ? (old.st_mode & 07777) : newFileMode();
-    const TempFile temp = writeTempBeside(directory, parts.name + parts.extension, bytes, mode,
+    const TempFile temp = writeTempBeside(directory, parts.name + parts.extension, write, mode,
                                           exists ? &old : nullptr, durability);
     if (temp.error != WriteError::None) {
         return temp.error;
@@ -448,7 +462,11 @@ WriteError replaceSystemFile(const std::string& systemPath, const std::string& b
                                     made.st_uid != old.st_uid || made.st_gid != old.st_gid);
     WriteError result = WriteError::None;
     if (inPlace) {
-        result = rewriteInPlace(target, bytes, durability);
+        // The complete content is read back from beside the file (a rare case: hard links or
+        // another owner).
+        const FileContents neu = readRegularFile(temp.path);
+        result = neu.problem == ReadProblem::none ? rewriteInPlace(target, neu.bytes, durability)
+                                                  : errorFor(neu.error != 0 ? neu.error : EIO);
         ::unlink(temp.path.c_str());
     } else if (::rename(temp.path.c_str(), target.c_str()) != 0) {
         result = errorFor(errno);
@@ -468,8 +486,9 @@ WriteError createFileExclusively(const std::string& path, const std::string& byt
     const std::string target = toSystemPath(path);
     const SplitName parts = fnsplit(target);
     const std::string directory = parts.directory.empty() ? "./" : parts.directory;
-    const TempFile temp = writeTempBeside(directory, parts.name + parts.extension, bytes,
-                                          newFileMode(), nullptr);
+    const TempFile temp =
+        writeTempBeside(directory, parts.name + parts.extension,
+                        [&bytes](int fd) { return writeAll(fd, bytes); }, newFileMode(), nullptr);
     if (temp.error != WriteError::None) {
         return temp.error;
     }

@@ -5,6 +5,7 @@
 // system's UTF-8 names appear only inside these functions.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -90,6 +91,17 @@ WriteError replaceFile(const std::string& path, const std::string& bytes,
 // replaceFile on the system's (UTF-8) path.
 WriteError replaceSystemFile(const std::string& systemPath, const std::string& bytes,
                              Durability durability = Durability::Synced);
+// The same with content written as it is produced: `write` gets the open temporary file and
+// returns false (errno set) when writing failed; nothing is renamed then.
+using FileWriter = std::function<bool(int fd)>;
+WriteError replaceFileWith(const std::string& path, const FileWriter& write,
+                           Durability durability = Durability::Synced);
+WriteError replaceSystemFileWith(const std::string& systemPath, const FileWriter& write,
+                                 Durability durability = Durability::Synced);
+// All of `bytes` to the descriptor `fd`, continued after interruptions; false (errno set) on
+// a failure.
+bool writeAll(int fd, std::string_view bytes);
+
 inline bool writeFileAtomically(const std::string& path, const std::string& bytes)
 {
     return replaceFile(path, bytes) == WriteError::None;

@@ -81,3 +81,44 @@ TEST(TexStream, NumbersAreFormattedAsPrintfFormatsThem)
 
 }  // namespace
 }  // namespace plotrin::testing
+
+namespace plotrin::testing {
+namespace {
+
+// A stream that hands its bytes on in chunks gives the sink exactly the bytes a stream in
+// memory holds, line ends split across chunks included; after a failed chunk it stops.
+TEST(TexStream, ChunksHandedToASinkAreTheWholeText)
+{
+    const auto schreiben = [](TexStream& s) {
+        for (int i = 0; i < 20000; ++i) {
+            s.printf("\\put(%d,%lg){x}\n", i, i * 0.37);
+        }
+        s.append("ende");
+    };
+    TexStream imSpeicher;
+    schreiben(imSpeicher);
+
+    std::string empfangen;
+    int teile = 0;
+    TexStream weiter{[&](std::string_view teil) {
+        empfangen += teil;
+        ++teile;
+        return true;
+    }};
+    schreiben(weiter);
+    EXPECT_TRUE(weiter.finish());
+    EXPECT_EQ(empfangen, imSpeicher.bytes());
+    EXPECT_GT(teile, 1) << "the text was not held as a whole";
+
+    int versuche = 0;
+    TexStream scheitert{[&](std::string_view) {
+        ++versuche;
+        return false;
+    }};
+    schreiben(scheitert);
+    EXPECT_FALSE(scheitert.finish());
+    EXPECT_EQ(versuche, 1);
+}
+
+}  // namespace
+}  // namespace plotrin::testing

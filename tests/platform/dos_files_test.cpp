@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -315,6 +316,40 @@ TEST(ReplaceFile, RenameOnlyKeepsTheAtomicReplacement)
     EXPECT_EQ(underSizeLimit(64, [&] { return replaceFile("bild.tex", std::string(4096, 'x'), d); }),
               WriteError::TooLarge);
     EXPECT_EQ(readBytes("auch.tex"), "dritt");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"auch.tex", "bild.tex"}));
+}
+
+// Content written as it is produced reaches the file only when the writer finished: a writer
+// that fails half-way leaves the old file and no temporary file; under several names (rewritten
+// in place) every name shows the whole new content.
+TEST(ReplaceFile, ContentWrittenInPiecesReplacesTheFileOnlyWhenComplete)
+{
+    TempWorkDir dir;
+    const Durability d = Durability::RenameOnly;
+    writeBytes("bild.tex", "alt");
+    const auto stuecke = [](bool scheitert) {
+        return [scheitert](int fd) {
+            for (int i = 0; i < 3; ++i) {
+                if (!writeAll(fd, std::string(70000, static_cast<char>('a' + i)))) {
+                    return false;
+                }
+            }
+            errno = EIO;
+            return !scheitert;
+        };
+    };
+    const std::string ganz = std::string(70000, 'a') + std::string(70000, 'b') + std::string(70000, 'c');
+    EXPECT_EQ(replaceFileWith("bild.tex", stuecke(true), d), WriteError::Other);
+    EXPECT_EQ(readBytes("bild.tex"), "alt");
+    EXPECT_EQ(entries(), (std::vector<std::string>{"bild.tex"}));
+
+    ASSERT_EQ(replaceFileWith("bild.tex", stuecke(false), d), WriteError::None);
+    EXPECT_EQ(readBytes("bild.tex"), ganz);
+
+    writeBytes("bild.tex", "alt");
+    fs::create_hard_link("bild.tex", "auch.tex");
+    ASSERT_EQ(replaceFileWith("auch.tex", stuecke(false), d), WriteError::None);
+    EXPECT_EQ(readBytes("bild.tex"), ganz);
     EXPECT_EQ(entries(), (std::vector<std::string>{"auch.tex", "bild.tex"}));
 }
 
