@@ -78,11 +78,11 @@ std::optional<BatchFehler> konfigurationLaden(Zustand& z, const std::string& pro
 
 std::optional<BatchFehler> datenLaden(Zustand& z, const std::string& pfad)
 {
-    const FileContents datei = readRegularFile(pfad);
+    FileContents datei = readRegularFile(pfad);
     if (datei.problem != ReadProblem::none) {
         return BatchFehler{kExitNichtLesbar, pfad + ": " + lesefehlerText(datei)};
     }
-    if (const auto ablehnung = dateneinlesenStill(z, pfad, datei.bytes)) {
+    if (const auto ablehnung = dateneinlesenStill(z, pfad, std::move(datei.bytes))) {
         return BatchFehler{kExitKeineDatendatei, pfad + ": " + fromCp437(*ablehnung)};
     }
     if (kurvenInGebrauch(z) == 0) {

@@ -152,18 +152,30 @@ Spaltenergebnis spaltendateiLesen(std::string_view bytes, const Spaltengrenzen& 
     if (utf8Bom) {
         bytes.remove_prefix(kUtf8Bom.size());
     }
-    // The lines as views into the bytes: a long file costs no allocation per line.
-    // Reserved at once: growing by doubling would hold up to twice the views at the peak.
+    // The format is decided by the first two lines with content, so a file that is no column
+    // file (a long .pld) is given back after those lines, without a view of every line.
     std::vector<std::string_view> zeilen;
-    zeilen.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     LineCursor cursor(bytes);
-    while (const auto zeile = cursor.next()) {
+    for (int inhaltszeilen = 0; inhaltszeilen < 2;) {
+        const auto zeile = cursor.next();
+        if (!zeile) {
+            break;
+        }
         zeilen.push_back(*zeile);
+        if (!leerzeile(*zeile) && !kommentarzeile(*zeile)) {
+            ++inhaltszeilen;
+        }
     }
     const std::optional<Spaltenformat> format = spaltenformat(zeilen);
     Spaltenergebnis ergebnis;
     if (!format) {
         return ergebnis;
+    }
+    // A column file: the lines as views into the bytes, no allocation per line. Reserved at
+    // once: growing by doubling would hold up to twice the views at the peak.
+    zeilen.reserve(static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+    while (const auto zeile = cursor.next()) {
+        zeilen.push_back(*zeile);
     }
     try {
         Leser leser(zeilen, *format);
