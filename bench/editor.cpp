@@ -42,8 +42,8 @@ public:
         }
         return Key(keys::kSpace);
     }
-    void delay(int) override {}
-    void bell() override {}
+    void delay(const Plattform&, int) override {}
+    void bell(const Plattform&) override {}
 
 private:
     benchmark::State& state_;

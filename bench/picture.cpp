@@ -26,8 +26,8 @@ constexpr int kMesspunkte = 25;
 class OhneTastatur : public Frontend {
 public:
     Key nextKey(const Plattform&) override { throw InputExhausted{"benchmark"}; }
-    void delay(int) override {}
-    void bell() override {}
+    void delay(const Plattform&, int) override {}
+    void bell(const Plattform&) override {}
 };
 
 double wert(int k, double x) { return 5 + 4 * std::sin(x * (0.3 + 0.07 * k) + k); }

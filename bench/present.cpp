@@ -21,8 +21,8 @@ using namespace plotrin;
 class NoKeys : public Frontend {
 public:
     Key nextKey(const Plattform&) override { throw InputExhausted{"benchmark"}; }
-    void delay(int) override {}
-    void bell() override {}
+    void delay(const Plattform&, int) override {}
+    void bell(const Plattform&) override {}
 };
 
 // A picture like the editor's: axes with ticks and numbers, eight curves of 600 points with

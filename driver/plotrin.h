@@ -11,7 +11,7 @@ struct Zustand;
 class Plattform;
 
 // Runs the program; `args` is the argument vector (args[0] the program's own path).
-// Returns the exit status; every end of the program (the Parts' exit calls included) comes
+// Returns the exit status; every end of the program (its exit calls included) comes
 // back here, so the caller restores its terminal or window before it exits.
 // `konfigPfad` (UTF-8), when given, names the configuration file instead of the search.
 int plotrinMain(Zustand& z, Plattform& p, const std::vector<std::string>& args,

@@ -200,15 +200,13 @@ int run(const CommandLine& cl)
     std::unique_ptr<Frontend> frontend;
     std::optional<PollingInput> pipedKeys;
     std::optional<std::istream> pipedStream;
-    TerminalFrontend* terminal = nullptr;
-#ifdef PLOTRIN_HAVE_WINDOW
-    WindowFrontend* window = nullptr;
-#endif
     if (cl.window) {
 #ifdef PLOTRIN_HAVE_WINDOW
-        auto opened = makeWindowFrontend();
-        window = opened.get();
-        frontend = std::move(opened);
+        if (auto opened = makeWindowFrontend()) {
+            terminal_signals::installWithoutTerminal();
+            opened->watchSignals(interrupted);
+            frontend = std::move(opened);
+        }
 #endif
         // A window was asked for: running elsewhere instead would surprise (or hang a
         // launcher that has no terminal).
@@ -220,9 +218,7 @@ int run(const CommandLine& cl)
     }
     if (!frontend) {
         if (isatty(STDIN_FILENO)) {
-            auto t = std::make_unique<TerminalFrontend>(STDIN_FILENO, terminalOutput(), cl.protocol);
-            terminal = t.get();
-            frontend = std::move(t);
+            frontend = std::make_unique<TerminalFrontend>(STDIN_FILENO, terminalOutput(), cl.protocol);
         } else {
             terminal_signals::installWithoutTerminal();
             pipedKeys.emplace(STDIN_FILENO, terminal_signals::wakeDescriptor(), interrupted);
@@ -230,23 +226,9 @@ int run(const CommandLine& cl)
             frontend = std::make_unique<ScriptFrontend>(*pipedStream);
         }
     }
-#ifdef PLOTRIN_HAVE_WINDOW
-    if (window != nullptr) {
-        terminal_signals::installWithoutTerminal();
-        window->watchSignals(interrupted);
-    }
-#endif
 
     auto z = std::make_unique<Zustand>();
     Plattform p(*frontend);
-    if (terminal != nullptr) {
-        terminal->attach(p);
-    }
-#ifdef PLOTRIN_HAVE_WINDOW
-    if (window != nullptr) {
-        window->attach(p);  // the pauses and the bell show the screen
-    }
-#endif
     int status = 0;
     try {
         status = plotrinMain(*z, p, cl.programArgs, cl.config);
@@ -257,8 +239,6 @@ int run(const CommandLine& cl)
         // The window closed outside the editor, where no end menu is there to ask.
         frontend.reset();
         return endWithoutKeys(*z, "Fenster geschlossen", true);
-    } catch (const ProgramExit& e) {
-        status = e.status;
     } catch (...) {
         frontend.reset();  // give the terminal back, then let the failure go on
         throw;

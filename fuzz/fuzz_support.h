@@ -16,8 +16,8 @@ namespace plotrin::fuzz {
 class SilentFrontend : public Frontend {
 public:
     Key nextKey(const Plattform&) override { return Key(27); }
-    void delay(int) override {}
-    void bell() override {}
+    void delay(const Plattform&, int) override {}
+    void bell(const Plattform&) override {}
 };
 
 // The test suite's state with its arrays, at the fuzzer's capacities.

@@ -1,6 +1,6 @@
 // What the platform asks of a frontend: show the screen and hand over the next key, wait,
-// sound the bell, and show a status line as the title. Frontends present the platform's
-// screens; they never change them.
+// sound the bell, and show a status line as the title. Each call that may show something is
+// given the screen to show; frontends present the platform's screens, they never change them.
 #pragma once
 
 #include <string_view>
@@ -19,11 +19,12 @@ public:
     // key. Throws InputExhausted when no key will come.
     virtual Key nextKey(const Plattform& screen) = 0;
 
-    // A pause of the program (delay); frontends without a person need not really wait.
-    virtual void delay(int milliseconds) = 0;
+    // A pause of the program (delay) with `screen` shown; frontends without a person need not
+    // really wait.
+    virtual void delay(const Plattform& screen, int milliseconds) = 0;
 
-    // The warning tone.
-    virtual void bell() = 0;
+    // The warning tone, heard or seen on `screen`.
+    virtual void bell(const Plattform& screen) = 0;
 
     // The window's or terminal's title (code page 437 text); frontends without one ignore it.
     virtual void setTitle(std::string_view /*cp437*/) {}

@@ -104,7 +104,7 @@ void Plattform::write(std::string_view cp437)
     if (!graph_.graphicsScreenShown()) {
         const int bells = text_.write(cp437);
         for (int i = 0; i < bells; ++i) {
-            frontend_.bell();
+            frontend_.bell(*this);
         }
         return;
     }
@@ -113,7 +113,7 @@ void Plattform::write(std::string_view cp437)
         const int column = text_.cursorColumn();
         const int row = text_.cursorRow();
         if (text_.write(std::string_view(&ch, 1)) > 0) {
-            frontend_.bell();
+            frontend_.bell(*this);
             continue;
         }
         const auto c = static_cast<unsigned char>(ch);
@@ -123,7 +123,7 @@ void Plattform::write(std::string_view cp437)
     }
 }
 
-void Plattform::bell() { frontend_.bell(); }
+void Plattform::bell() { frontend_.bell(*this); }
 
 int Plattform::getch()
 {
@@ -209,7 +209,7 @@ std::string Plattform::readLine(std::size_t maxChars)
             continue;  // cursor and function keys and control characters do not edit a line
         }
         if (line.size() >= maxChars) {
-            frontend_.bell();
+            frontend_.bell(*this);
             continue;
         }
         line += static_cast<char>(code);
@@ -292,6 +292,6 @@ std::string Plattform::scanWord(std::size_t maxChars)
     return line.substr(start, end - start);
 }
 
-void Plattform::delay(int milliseconds) { frontend_.delay(milliseconds); }
+void Plattform::delay(int milliseconds) { frontend_.delay(*this, milliseconds); }
 
 }  // namespace plotrin

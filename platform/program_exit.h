@@ -4,7 +4,8 @@
 
 namespace plotrin {
 
-// The program ends with this exit status (the exit() of the original flow).
+// The program ends with this exit status, wherever it decides to end (no memory, no
+// graphics, no configuration); the run it ends returns the status.
 struct ProgramExit {
     int status;
 };

@@ -18,8 +18,8 @@ public:
 
     // Throws InputExhausted at the end of the input.
     Key nextKey(const Plattform& screen) override;
-    void delay(int) override {}
-    void bell() override { ++bells_; }
+    void delay(const Plattform&, int) override {}
+    void bell(const Plattform&) override { ++bells_; }
 
     int bells() const { return bells_; }
     // The text screen as it was when the last key was asked for (TextScreen::snapshot form);

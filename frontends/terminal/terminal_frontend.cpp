@@ -150,9 +150,6 @@ void TerminalFrontend::probe()
 
 Key TerminalFrontend::nextKey(const Plattform& screen)
 {
-    if (attached_ == nullptr) {
-        attached_ = &screen;
-    }
     for (;;) {
         handleEvents();
         while (!state_->keys.empty()) {
@@ -208,7 +205,7 @@ void TerminalFrontend::readInput(bool moreMayCome)
     state_->input.erase(0, decoded.consumed);
     state_->keys.insert(state_->keys.end(), decoded.keys.begin(), decoded.keys.end());
     if (decoded.refused > 0) {
-        bell();
+        ring();
     }
 }
 
@@ -271,14 +268,12 @@ void TerminalFrontend::present(const Plattform& screen)
     switchMouse(screen.graph().graphicsScreenShown());
 }
 
-void TerminalFrontend::delay(int ms)
+void TerminalFrontend::delay(const Plattform& screen, int ms)
 {
     const auto deadline = Clock::now() + milliseconds(ms);
     for (;;) {
         handleEvents();
-        if (attached_ != nullptr) {
-            present(*attached_);
-        }
+        present(screen);
         const int left = millisecondsUntil(deadline);
         if (left == 0) {
             return;
@@ -290,7 +285,9 @@ void TerminalFrontend::delay(int ms)
     }
 }
 
-void TerminalFrontend::bell() { writeOut("\a"); }
+void TerminalFrontend::bell(const Plattform&) { ring(); }
+
+void TerminalFrontend::ring() { writeOut("\a"); }
 
 void TerminalFrontend::writeOut(const std::string& bytes)
 {

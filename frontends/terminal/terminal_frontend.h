@@ -21,14 +21,12 @@ public:
     TerminalFrontend(const TerminalFrontend&) = delete;
     TerminalFrontend& operator=(const TerminalFrontend&) = delete;
 
-    // The screen to show while the program pauses (delay) without asking for a key.
-    void attach(const Plattform& screen) { attached_ = &screen; }
-
     // Throws InputExhausted after an interrupt, a termination or hang-up signal, or when the
     // terminal is gone.
     Key nextKey(const Plattform& screen) override;
-    void delay(int milliseconds) override;
-    void bell() override;
+    // Keeps `screen` shown (and the signals watched) while the program pauses.
+    void delay(const Plattform& screen, int milliseconds) override;
+    void bell(const Plattform& screen) override;
     // The terminal's title (OSC 2); the one it had is given back at the end.
     void setTitle(std::string_view cp437) override;
 
@@ -46,12 +44,12 @@ private:
     // A mouse report placed on the graphics screen, or nothing while the text screen is shown.
     std::optional<Key> placePointer(Key report, const Plattform& screen) const;
     void writeOut(const std::string& bytes);
+    void ring();
     void readInput(bool moreMayCome);
     void handleEvents();
     void probe();
 
     std::unique_ptr<State> state_;
-    const Plattform* attached_ = nullptr;
     PixelCapabilities caps_;
     PixelProtocol protocol_ = PixelProtocol::Braille;
 };

@@ -267,7 +267,6 @@ void WindowFrontend::watchSignals(bool (*interrupted)()) { sdl_->interrupted = i
 
 Key WindowFrontend::nextKey(const Plattform& screen)
 {
-    attached_ = &screen;
     for (;;) {
         sdl_->pump();
         sdl_->throwIfEnded();
@@ -290,7 +289,7 @@ Key WindowFrontend::nextKey(const Plattform& screen)
     }
 }
 
-void WindowFrontend::delay(int milliseconds)
+void WindowFrontend::delay(const Plattform& screen, int milliseconds)
 {
     const Uint32 deadline = SDL_GetTicks() + static_cast<Uint32>(std::max(milliseconds, 0));
     for (;;) {
@@ -298,9 +297,7 @@ void WindowFrontend::delay(int milliseconds)
         // Closing the window does not wait for the pause to end.
         sdl_->throwIfEnded();
         sdl_->throwIfCloseAsked();
-        if (attached_ != nullptr) {
-            present(*attached_);
-        }
+        present(screen);
         const Uint32 now = SDL_GetTicks();
         if (SDL_TICKS_PASSED(now, deadline)) {
             return;
@@ -313,12 +310,10 @@ void WindowFrontend::delay(int milliseconds)
     }
 }
 
-void WindowFrontend::bell()
+void WindowFrontend::bell(const Plattform& screen)
 {
     sdl_->flashUntil = SDL_GetTicks() + kFlashMs;
-    if (attached_ != nullptr) {
-        present(*attached_);
-    }
+    present(screen);
 }
 
 void WindowFrontend::present(const Plattform& screen)

@@ -14,10 +14,6 @@ public:
     WindowFrontend(const WindowFrontend&) = delete;
     WindowFrontend& operator=(const WindowFrontend&) = delete;
 
-    // The screen to show while the program pauses (delay) or rings the bell without asking
-    // for a key; the screen of the last key asked for otherwise.
-    void attach(const Plattform& screen) { attached_ = &screen; }
-
     // `interrupted` tells whether a signal asked the program to end; key waits and pauses
     // look at it every tenth of a second.
     void watchSignals(bool (*interrupted)());
@@ -25,9 +21,10 @@ public:
     // Throws CloseRequested at the first close of the window (after the keys typed before
     // it), InputExhausted at the next close, at a quit of the session and after a signal.
     Key nextKey(const Plattform& screen) override;
-    void delay(int milliseconds) override;
-    // A short flash of the inverted screen.
-    void bell() override;
+    // Keeps `screen` shown while the program pauses; a close or a signal ends the pause.
+    void delay(const Plattform& screen, int milliseconds) override;
+    // A short flash of the inverted `screen`.
+    void bell(const Plattform& screen) override;
     void setTitle(std::string_view cp437) override;
 
     // What the window shows now, at its own size in pixels.
@@ -41,7 +38,6 @@ private:
     void present(const Plattform& screen);
 
     std::unique_ptr<Sdl> sdl_;
-    const Plattform* attached_ = nullptr;
 };
 
 // A window frontend, or nothing when no window can be opened (no display).

@@ -49,9 +49,9 @@ inline Bildschirm aufnahme(const TextScreen& s)
 // while and then cleared).
 class PausenFrontend : public RecordingFrontend {
 public:
-    void delay(int milliseconds) override
+    void delay(const Plattform& screen, int milliseconds) override
     {
-        RecordingFrontend::delay(milliseconds);
+        RecordingFrontend::delay(screen, milliseconds);
         if (beiPause) {
             beiPause();
         }

@@ -279,7 +279,6 @@ TEST(TerminalFrontend, ResizeRepaints)
     Pty pty;
     TerminalFrontend terminal(pty.slave(), pty.slave(), PixelProtocol::Braille);
     Plattform p(terminal);
-    terminal.attach(p);
     p.printf("Titel");
     p.delay(1);
     EXPECT_NE(pty.output("Titel").find("Titel"), std::string::npos);

@@ -178,7 +178,6 @@ TEST_F(WindowFrontendTest, ClosingTheWindowEndsTheInput)
         EXPECT_STREQ(e.reason, "Fenster geschlossen");
     }
     // Also during a pause, without waiting for its end.
-    window_->attach(p);
     SDL_PushEvent(&quit);
     const Uint32 start = SDL_GetTicks();
     EXPECT_THROW(p.delay(5000), InputExhausted);
@@ -212,7 +211,6 @@ TEST_F(WindowFrontendTest, FirstCloseAsksTheProgramTheSecondEndsIt)
 TEST_F(WindowFrontendTest, BellFlashesTheScreenBriefly)
 {
     Plattform p(*window_);
-    window_->attach(p);
     p.printf("Text");
     presentNow(p);
     // (0, 80) is the top left pixel of the text screen, below the black margin.

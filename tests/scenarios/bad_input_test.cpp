@@ -26,14 +26,13 @@ std::string standardkonfiguration()
 
 // Row 23 at every pause: the messages shown for a while, as UTF-8 without the frame.
 struct Meldungen : testing::RecordingFrontend {
-    void delay(int milliseconds) override
+    void delay(const Plattform& screen, int milliseconds) override
     {
-        RecordingFrontend::delay(milliseconds);
-        std::string zeile = fromCp437(plattform->text().row(23).substr(2, 77));
+        RecordingFrontend::delay(screen, milliseconds);
+        std::string zeile = fromCp437(screen.text().row(23).substr(2, 77));
         zeile.erase(zeile.find_last_not_of(' ') + 1);
         zeilen.push_back(zeile);
     }
-    const Plattform* plattform = nullptr;
     std::vector<std::string> zeilen;
 };
 
@@ -65,7 +64,6 @@ TEST(FalscheEingabe, RefusedFileIsNeverSavedOver)
         fe.add("2" "1<ret>2<ret><ret>" "<ret>" "1" "<ret>" "<ret>");  // one point, no save
         fe.add("q" "2" "4n");  // save and quit, which fails; quit without saving
         Plattform p{fe};
-        fe.plattform = &p;
         Zustand z;
         EXPECT_EQ(plotrinMain(z, p, {"plotrin", f.name}), 1);
         EXPECT_EQ(fe.keysLeft(), 0u);

@@ -22,8 +22,8 @@ public:
     void add(Key key) { keys_.push_back(key); }
 
     Key nextKey(const Plattform& screen) override;
-    void delay(int milliseconds) override { delays_.push_back(milliseconds); }
-    void bell() override { ++bells_; }
+    void delay(const Plattform&, int milliseconds) override { delays_.push_back(milliseconds); }
+    void bell(const Plattform&) override { ++bells_; }
     void setTitle(std::string_view cp437) override { titles_.emplace_back(cp437); }
 
     int bells() const { return bells_; }
