@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     cfg_defaults(z);
     cfg_lesen(z, std::string(reinterpret_cast<const char*>(data), size));
     FUZZ_REQUIRE(z.ltex.legendenpos >= 0 && z.ltex.legendenpos <= 4);
-    FUZZ_REQUIRE(z.ltex.format >= kFormatPictex && z.ltex.format <= kFormatPunkte);
+    FUZZ_REQUIRE(z.ltex.format >= kFormatPictex && z.ltex.format <= kFormatPgfplots);
 
     // The captions hold code page 437 letters that are no UTF-8, so the written file is
     // never read the other way.

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <cstdio>
 
+#include "model/curve_store.h"
 #include "model/state.h"
 #include "platform/frontend.h"
 #include "platform/key.h"
 #include "platform/plattform.h"
-#include "tests/io/io_support.h"
 
 namespace plotrin::fuzz {
 
@@ -20,10 +20,16 @@ public:
     void bell(const Plattform&) override {}
 };
 
-// The test suite's state with its arrays, at the fuzzer's capacities.
+// A state with its point arrays allocated by the curve store, at the fuzzer's capacities.
 inline Zustand stateWithArrays(int16_t maxdaten, int16_t maxs, int16_t maxf)
 {
-    Zustand z = testing::zustandMitSpeicher(maxs, maxf);
+    Zustand z;
+    z.MAXDATEN = kKurvenRecords;
+    z.MAXS = maxs;
+    z.MAXF = maxf;
+    SilentFrontend frontend;
+    Plattform p(frontend);
+    speicheranlegen(z, p);
     z.MAXDATEN = maxdaten;
     return z;
 }

@@ -113,10 +113,10 @@ Sequence scanCsi(std::string_view b)
     std::size_t pos = 2;
     if (pos < b.size() && b[pos] == '[') {  // Linux console F1..F5
         if (pos + 1 >= b.size()) {
-            return {Scan::Incomplete, 0, {}};
+            return {Scan::Incomplete, 0, {}, {}};
         }
         const char f = b[pos + 1];
-        Sequence s{Scan::Complete, pos + 2, {}};
+        Sequence s{Scan::Complete, pos + 2, {}, {}};
         if (f >= 'A' && f <= 'E') {
             s.key = kLinuxConsoleF[static_cast<std::size_t>(f - 'A')];
         }
@@ -128,13 +128,13 @@ Sequence scanCsi(std::string_view b)
         ++pos;
     }
     if (pos >= b.size()) {
-        return {Scan::Incomplete, 0, {}};
+        return {Scan::Incomplete, 0, {}, {}};
     }
     const auto final = static_cast<unsigned char>(b[pos]);
     if (final < 0x40 || final > 0x7E) {
-        return {Scan::Complete, pos, {}};  // broken: drop what came so far
+        return {Scan::Complete, pos, {}, {}};  // broken: drop what came so far
     }
-    Sequence s{Scan::Complete, pos + 1, {}};
+    Sequence s{Scan::Complete, pos + 1, {}, {}};
     const std::string_view params = b.substr(paramStart, pos - paramStart);
     const std::string_view first = params.substr(0, params.find(';'));
     if (!params.empty() && params[0] == '<' && (final == 'M' || final == 'm')) {
@@ -155,9 +155,9 @@ Sequence scanSs3(std::string_view b)
         ++pos;
     }
     if (pos >= b.size()) {
-        return {Scan::Incomplete, 0, {}};
+        return {Scan::Incomplete, 0, {}, {}};
     }
-    Sequence s{Scan::Complete, pos + 1, {}};
+    Sequence s{Scan::Complete, pos + 1, {}, {}};
     if (b[pos] == 'M') {
         s.key = keys::kReturn;  // keypad Enter in application mode
     } else {
@@ -171,22 +171,22 @@ Sequence scanString(std::string_view b)
 {
     for (std::size_t pos = 2; pos < b.size(); ++pos) {
         if (b[pos] == '\a') {
-            return {Scan::Complete, pos + 1, {}};
+            return {Scan::Complete, pos + 1, {}, {}};
         }
         if (b[pos] == kEsc) {
             if (pos + 1 >= b.size()) {
-                return {Scan::Incomplete, 0, {}};
+                return {Scan::Incomplete, 0, {}, {}};
             }
-            return {Scan::Complete, b[pos + 1] == '\\' ? pos + 2 : pos, {}};
+            return {Scan::Complete, b[pos + 1] == '\\' ? pos + 2 : pos, {}, {}};
         }
     }
-    return {Scan::Incomplete, 0, {}};
+    return {Scan::Incomplete, 0, {}, {}};
 }
 
 Sequence scanEscape(std::string_view b)
 {
     if (b.size() < 2) {
-        return {Scan::Incomplete, 0, {}};
+        return {Scan::Incomplete, 0, {}, {}};
     }
     switch (b[1]) {
     case '[':
@@ -198,7 +198,7 @@ Sequence scanEscape(std::string_view b)
         return scanString(b);
     case '_':
         if (b.size() < 3) {
-            return {Scan::Incomplete, 0, {}};
+            return {Scan::Incomplete, 0, {}, {}};
         }
         return b[2] == 'G' ? scanString(b) : Sequence{};
     default:
