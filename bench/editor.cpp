@@ -1,5 +1,5 @@
-// The editor's key press: in Kurven-Modus a move recomputes the current curve (100 support
-// points, 600 samples with the slope filter) and draws Karo and trace twice in XOR; measured
+// The editor's key press: in Kurven-Modus a move recomputes the current curve (the argument's
+// support points, 600 samples with the slope filter) and draws Karo and trace twice in XOR; measured
 // from one key request to the next, before any presentation. Linear-Modus and the screen gaps
 // around the measurement points for comparison.
 #include <benchmark/benchmark.h>
@@ -19,7 +19,6 @@ namespace {
 
 using namespace plotrin;
 
-constexpr int kStuetzpunkte = 100;
 constexpr int kBerechnet = 600;
 
 // Keys for the editor: a prefix, then cursor up and down in turn while the benchmark runs,
@@ -54,6 +53,7 @@ private:
 
 void tastendruck(benchmark::State& state, int16_t verbindung, int16_t punktfrei, bool kurvenmodus)
 {
+    const auto kStuetzpunkte = static_cast<int16_t>(state.range(0));
     // Kurven-Modus, and the Karo on a point in the middle of the curve.
     std::vector<int> vorweg;
     if (kurvenmodus) {
@@ -115,11 +115,12 @@ void BM_TasteLinearModus(benchmark::State& state)
     tastendruck(state, kVerbindungSpline, 0, false);
 }
 
-BENCHMARK(BM_TasteKurvenModusSpline)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TasteKurvenModusAusgleich)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TasteKurvenModusNatuerlich)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TasteKurvenModusSplineMitLuecken)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TasteLinearModus)->Unit(benchmark::kMicrosecond);
+// Support points per curve: the usual 100 and the large data sets.
+BENCHMARK(BM_TasteKurvenModusSpline)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TasteKurvenModusAusgleich)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TasteKurvenModusNatuerlich)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TasteKurvenModusSplineMitLuecken)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TasteLinearModus)->Arg(100)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -13,6 +13,15 @@ void karoumschalten(Editor& ed);
 // in Kurven-Modus; a second call removes it.
 void spurumschalten(Editor& ed);
 
+// Before a change of the current curve: removes its trace, or, where each piece of the trace
+// depends on its own two points only (no gaps around the measured points), keeps the points
+// it goes through instead. After the change, spurErneuern draws the trace of the new points:
+// whole, or where points were kept only the pieces that differ from the old ones, which
+// leaves the screen bit for bit as removing and drawing the whole trace would. Karo, scale,
+// mode and curve stay the same in between.
+void spurMerken(Editor& ed);
+void spurErneuern(Editor& ed);
+
 // (karox, karoy) = the current support point.
 void karoAufAktpunkt(Editor& ed);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace plotrin {
 
@@ -26,12 +27,20 @@ struct Editorzustand {
     double schritty = 0.0;
 };
 
+// The points the current curve's trace went through before a change, kept while the change is
+// made so that only the part that differs is drawn again.
+struct Spurkopie {
+    std::vector<double> x, y;
+    bool gemerkt = false;
+};
+
 // What every editor operation works on: the program state, the platform, the editor state.
 struct Editor {
     Zustand& z;
     Plattform& p;
     Editorzustand& e;
     Verlauf* verlauf = nullptr;  // the undo history, while the editor's loop runs
+    Spurkopie spur{};
 
     Kurvendaten& aktuelleKurve() const;
 };

@@ -1,6 +1,6 @@
 // The operations on the current curve's support points. A change removes the Karo and the
-// trace by drawing them again, changes the data, recomputes the curve in Kurven-Modus, and
-// draws both anew. Refused actions sound the warning tone and leave the data as they were.
+// trace by drawing them again (of the trace, only what the change alters), changes the data,
+// recomputes the curve in Kurven-Modus, and draws both anew. Refused actions sound the warning tone and leave the data as they were.
 #include "editor/punktoperationen.h"
 
 #include <algorithm>
@@ -33,7 +33,7 @@ size_t belegteEintraege(const Kurvendaten& kd)
 void wegnehmen(Editor& ed)
 {
     karoumschalten(ed);
-    spurumschalten(ed);
+    spurMerken(ed);
 }
 
 void zeigen(Editor& ed)
@@ -43,7 +43,7 @@ void zeigen(Editor& ed)
         neuberechnung(ed);
     }
     karoumschalten(ed);
-    spurumschalten(ed);
+    spurErneuern(ed);
 }
 
 // Whether the current point may stand at x: finite, and strictly between its neighbours (the

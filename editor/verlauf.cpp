@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "model/state.h"
 
@@ -27,12 +28,28 @@ bool gleicheFolge(const std::vector<T>& kopie, const std::vector<T>& feld, std::
 }
 
 // Entries up to the last one that is not zero (bit for bit): the rest of the array is zero.
+// The arrays hold MAXS entries and are looked at after every key, mostly all zero: whole
+// blocks are tested at once, and only the block with the last entry in use entry by entry.
 template <typename T>
 std::size_t belegt(const std::vector<T>& feld)
 {
-    std::size_t n = feld.size();
+    static_assert(std::is_trivially_copyable_v<T>);
     const T null{};
-    while (n > 0 && std::memcmp(&feld[n - 1], &null, sizeof(T)) == 0) {
+    const auto istNull = [&](std::size_t i) { return std::memcmp(&feld[i], &null, sizeof(T)) == 0; };
+    constexpr std::size_t kBlock = 64;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(feld.data());
+    std::size_t n = feld.size();
+    while (n >= kBlock) {
+        unsigned char oder = 0;
+        for (std::size_t b = (n - kBlock) * sizeof(T); b < n * sizeof(T); ++b) {
+            oder |= bytes[b];
+        }
+        if (oder != 0) {
+            break;
+        }
+        n -= kBlock;
+    }
+    while (n > 0 && istNull(n - 1)) {
         --n;
     }
     return n;
