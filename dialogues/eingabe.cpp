@@ -22,18 +22,20 @@ namespace {
 
 enum class Quelle { Datei, Tastatur };
 
+constexpr int kDateiWahlZeile = 9;  // the two sources, below the question
+
 Quelle auswahlmenue(Plattform& p)
 {
-    zeiloe(p, 6, 19);
-    zeiloe(p, 21, 23);
-    p.gotoxy(kTextSpalte, 6);
+    zeiloe(p, kArbeitErste, kArbeitLetzte);
+    zeiloe(p, kPromptErste, kPromptLetzte);
+    p.gotoxy(kTextSpalte, kArbeitErste);
     p.printf("Welche Daten sollen dargestellt werden:");
-    p.gotoxy(kTextSpalte, 9);
+    p.gotoxy(kTextSpalte, kDateiWahlZeile);
     p.printf("1. Aus eigener Datei (   .pld)? ");
-    p.gotoxy(kTextSpalte, 11);
+    p.gotoxy(kTextSpalte, kDateiWahlZeile + 2);
     p.printf("2. Ueber Tastatur einzugebende? ");
     for (;;) {
-        p.gotoxy(kTextSpalte, 21);
+        p.gotoxy(kTextSpalte, kPromptErste);
         p.printf("Die gewuenschte Nummer eingeben:   ");
         p.flushall();
         switch (p.readKeyCode()) {

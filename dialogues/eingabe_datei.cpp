@@ -17,8 +17,8 @@ constexpr int kMeldezeile = 8;
 
 bool dateiwahl(Zustand& z, Plattform& p)
 {
-    zeiloe(p, 6, 19);
-    p.gotoxy(kTextSpalte, 21);
+    zeiloe(p, kArbeitErste, kArbeitLetzte);
+    p.gotoxy(kTextSpalte, kPromptErste);
     p.printf("Wenn keine Datei eingegeben werden soll, mit RETURN beenden.");
     for (;;) {
         zeiloe(p, kPfadzeile, kPfadzeile);
@@ -48,7 +48,7 @@ bool dateiwahl(Zustand& z, Plattform& p)
         if (ergebnis == Laden::Abgelehnt) {
             return false;
         }
-        zeiloe(p, kMeldezeile, 19);
+        zeiloe(p, kMeldezeile, kArbeitLetzte);
         p.gotoxy(kTextSpalte, kMeldezeile);
         p.printf("Datei konnte nicht geoeffnet werden.");
         verzeichnisliste(p, pfad);

@@ -15,14 +15,15 @@ namespace plotrin {
 namespace {
 
 constexpr std::size_t kNamenlaenge = 19;
+constexpr int kFragezeile = kPromptErste + 1;  // below the question the caller asked
 
 }  // namespace
 
 void speicherfrage(Zustand& z, Plattform& p)
 {
     for (;;) {
-        zeiloe(p, 22, 23);
-        p.gotoxy(kTextSpalte, 22);
+        zeiloe(p, kFragezeile, kPromptLetzte);
+        p.gotoxy(kTextSpalte, kFragezeile);
         p.printf("nein = RETURN ; ja = Pfad eingeben:    ");
         p.flushall();
         const std::string eingabe = p.readLine(kNamenlaenge);
@@ -32,7 +33,7 @@ void speicherfrage(Zustand& z, Plattform& p)
         }
         const std::string name = mitErweiterung(eingabe, kDatenErweiterung);
         if (normalFileExists(name)) {
-            p.gotoxy(kTextSpalte, 22);
+            p.gotoxy(kTextSpalte, kFragezeile);
             p.printf("Datei existiert bereits. Überschreiben (j/n)?  ");
             p.flushall();
             if (tasteMitEcho(p) != 'j') {
@@ -41,8 +42,8 @@ void speicherfrage(Zustand& z, Plattform& p)
         }
         // Written as a whole, so a failed write leaves an existing file as it was.
         if (const WriteError fehler = replaceFile(name, datendatei(z)); fehler != WriteError::None) {
-            zeiloe(p, 21, 21);
-            p.gotoxy(kTextSpalte, 21);
+            zeiloe(p, kPromptErste, kPromptErste);
+            p.gotoxy(kTextSpalte, kPromptErste);
             p.printf("Datei konnte nicht geoeffnet werden");
             p.write(" (" + writeErrorText(fehler) + ")");
             continue;

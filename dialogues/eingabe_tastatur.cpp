@@ -43,11 +43,11 @@ void hochrollen(Plattform& p)
 // The points of curve j; returns their number (0 when the first x was RETURN alone).
 int kurveEingeben(Zustand& z, Plattform& p, int j)
 {
-    zeiloe(p, 6, 19);
-    zeiloe(p, 21, 23);
-    p.gotoxy(kTextSpalte, 21);
+    zeiloe(p, kArbeitErste, kArbeitLetzte);
+    zeiloe(p, kPromptErste, kPromptLetzte);
+    p.gotoxy(kTextSpalte, kPromptErste);
     p.printf("Mit x = RETURN wird die Eingabe beendet.");
-    p.gotoxy(kTextSpalte, 6);
+    p.gotoxy(kTextSpalte, kArbeitErste);
     p.printf("Geben Sie die Funktionswerte des %d. Feldes ein.", j + 1);
 
     Kurvendaten& k = z.d[j];
@@ -108,8 +108,8 @@ void tastatureingabe(Zustand& z, Plattform& p)
     }
     rahmenzeile(p, kArbeitLetzte);
     z.maxdaten = static_cast<int16_t>(j);
-    zeiloe(p, 21, 23);
-    p.gotoxy(kTextSpalte, 21);
+    zeiloe(p, kPromptErste, kPromptLetzte);
+    p.gotoxy(kTextSpalte, kPromptErste);
     p.printf("Sollen die Werte gespeichert werden?");
     speicherfrage(z, p);
 }

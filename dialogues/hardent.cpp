@@ -15,22 +15,23 @@ constexpr int8_t kHorizontal24 = 3;
 constexpr int8_t kVertikal24 = 1;
 constexpr int8_t kHorizontal8 = 4;
 constexpr int8_t kVertikal8 = 2;
+constexpr int kWahlabstand = 2;  // the choices stand on every second row
 
 void menue(Plattform& p)
 {
-    zeiloe(p, 6, 19);
-    zeiloe(p, 21, 23);
-    p.gotoxy(kTextSpalte, 6);
+    zeiloe(p, kArbeitErste, kArbeitLetzte);
+    zeiloe(p, kPromptErste, kPromptLetzte);
+    p.gotoxy(kTextSpalte, kArbeitErste);
     p.printf("Es soll eine Hardcopy vom Bildschirm gemacht werden.");
-    p.gotoxy(kTextSpalte, 8);
+    p.gotoxy(kTextSpalte, kArbeitErste + kWahlabstand);
     p.printf("1. Soll der Graph horizontal ausgedruckt werden (24 Nadeln)?");
-    p.gotoxy(kTextSpalte, 10);
+    p.gotoxy(kTextSpalte, kArbeitErste + 2 * kWahlabstand);
     p.printf("2. Soll der Graph vertikal ausgedruckt werden (24 Nadeln)?");
-    p.gotoxy(kTextSpalte, 12);
+    p.gotoxy(kTextSpalte, kArbeitErste + 3 * kWahlabstand);
     p.printf("3. Soll der Graph horizontal ausgedruckt werden (8 Nadeln)?");
-    p.gotoxy(kTextSpalte, 14);
+    p.gotoxy(kTextSpalte, kArbeitErste + 4 * kWahlabstand);
     p.printf("4. Soll der Graph vertikal ausgedruckt werden (8 Nadeln)?");
-    p.gotoxy(kTextSpalte, 21);
+    p.gotoxy(kTextSpalte, kPromptErste);
     p.printf("Die gewünschte Nummer eingeben (zurück mit <ESC>).  ");
 }
 

@@ -101,7 +101,7 @@ void schalterFrage(Plattform& p, int16_t& wert)
 void hauptbild(const Latexdaten& l, Plattform& p)
 {
     leeren(p);
-    p.gotoxy(kTextSpalte, 6);
+    p.gotoxy(kTextSpalte, kArbeitErste);
     p.printf("Folgende Parameter des Latex-Bild-Formates können eingestellt werden:");
     p.gotoxy(kTextSpalte, 8);
     p.printf("1.) Die Größe des Bildes. x = %lg, y = %lg", l.breite, l.hoehe);
@@ -141,7 +141,7 @@ void hauptbild(const Latexdaten& l, Plattform& p)
 void bildgroesse(Latexdaten& l, Plattform& p)
 {
     leeren(p);
-    p.gotoxy(kTextSpalte, 6);
+    p.gotoxy(kTextSpalte, kArbeitErste);
     p.printf("Einstellung der Bild-Größe:");
     p.gotoxy(kTextSpalte, 10);
     p.printf("Bitte die Länge in X-Richtung eingeben [mm]: ");
@@ -229,7 +229,7 @@ void einstellSchirm(Latexdaten& l, const Eintrag (&eintraege)[N], Plattform& p)
 {
     for (;;) {
         leeren(p);
-        p.gotoxy(kTextSpalte, 6);
+        p.gotoxy(kTextSpalte, kArbeitErste);
         p.printf("Folgende Parameter für die Gestaltung des Latex-Bildes können ");
         p.gotoxy(kTextSpalte, 7);
         p.printf("durch Wahl der entsprechenden Zahl verändert werden: ");
@@ -273,7 +273,7 @@ void legendenSchirm(Latexdaten& l, Plattform& p)
     zeiloe(p, kPromptErste, kPromptLetzte);
     for (;;) {
         zeiloe(p, kArbeitErste, kArbeitLetzte);
-        p.gotoxy(kTextSpalte, 6);
+        p.gotoxy(kTextSpalte, kArbeitErste);
         p.printf("Einfügen und Positionieren der Legende:");
         p.gotoxy(kTextSpalte, 8);
         p.printf("1 eine Legende oben links         2 eine Legende unten links");

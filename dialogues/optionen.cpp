@@ -15,6 +15,9 @@ namespace plotrin {
 namespace {
 
 constexpr int kEingabezeile = 16;
+constexpr int kFaktorZeile = 13;       // the old factor, below the explanation
+constexpr int kFaktorFrageZeile = 15;
+constexpr int kParameterZeile = 9;     // the general parameters, on every second row
 constexpr std::size_t kWertlaenge = 19;
 constexpr double kKleinsterFilterfaktor = 1.0;
 
@@ -37,14 +40,14 @@ std::string wertLesen(Plattform& p)
 
 void filtertext(const Kurvendaten& k, Plattform& p)
 {
-    zeiloe(p, 6, 19);
-    zeiloe(p, 21, 23);
-    int zeile = 6;
+    zeiloe(p, kArbeitErste, kArbeitLetzte);
+    zeiloe(p, kPromptErste, kPromptLetzte);
+    int zeile = kArbeitErste;
     for (const char* text : kErklaerung) {
         p.gotoxy(kTextSpalte, zeile++);
         p.write(toCp437(text));
     }
-    p.gotoxy(kTextSpalte, 13);
+    p.gotoxy(kTextSpalte, kFaktorZeile);
     p.printf("Der alte Steigungsfaktor der aktuellen Kurve ist: %g", k.steigungsfaktor);
 }
 
@@ -55,7 +58,7 @@ void filter(Zustand& z, Plattform& p)
     Kurvendaten& k = z.d[z.kurve];
     for (;;) {
         filtertext(k, p);
-        p.gotoxy(kTextSpalte, 15);
+        p.gotoxy(kTextSpalte, kFaktorFrageZeile);
         p.printf("Geben Sie bitte den neuer Steigungsfaktor ein:  ");
         // The refused value stays in the record and is shown as the old factor next time.
         k.steigungsfaktor = atofWert(kommaAlsPunkt(wertLesen(p)));
@@ -69,20 +72,20 @@ void filter(Zustand& z, Plattform& p)
 int optionen(Zustand& z, Plattform& p)
 {
     for (;;) {
-        zeiloe(p, 6, 19);
-        zeiloe(p, 21, 23);
-        p.gotoxy(kTextSpalte, 6);
+        zeiloe(p, kArbeitErste, kArbeitLetzte);
+        zeiloe(p, kPromptErste, kPromptLetzte);
+        p.gotoxy(kTextSpalte, kArbeitErste);
         p.printf("Folgende allgemeine Parameter können durch Wahl der entsprechenden");
-        p.gotoxy(kTextSpalte, 7);
+        p.gotoxy(kTextSpalte, kArbeitErste + 1);
         p.printf("Zahl verändert werden.");
-        p.gotoxy(kTextSpalte, 9);
+        p.gotoxy(kTextSpalte, kParameterZeile);
         p.printf("1.) Kontinuierliche Kurvenfilterung = %d", z.kurvenfilter);
-        p.gotoxy(kTextSpalte, 11);
+        p.gotoxy(kTextSpalte, kParameterZeile + 2);
         p.printf("2.) Darstellung der Kurven, ohne die jeweilingen Meßpunkte zu berühren = %d",
                  z.punktfrei);
-        p.gotoxy(kTextSpalte, 13);
+        p.gotoxy(kTextSpalte, kParameterZeile + 4);
         p.printf("3.) Länge der freien Strecke um die Meßpunkte = %lg", z.punktweite);
-        p.gotoxy(kTextSpalte, 21);
+        p.gotoxy(kTextSpalte, kPromptErste);
         p.printf("Welchen Parameter wollen sie verändern (mit <ESC> zurrück):   ");
         p.flushall();
         // A refused value is not announced: the menu shows the old one again.

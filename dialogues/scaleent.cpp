@@ -27,6 +27,7 @@ constexpr int16_t kTeileY = 6;
 // Layout: texts in column 3, the Y axis beside the X axis from column 40.
 constexpr int kSpalteX = 3;
 constexpr int kSpalteY = 40;
+constexpr int kWahlabstand = 2;  // the choices stand on every second row
 constexpr int kZeileAchse = 13;
 constexpr int kZeileErsterWert = 15;
 constexpr int kZeileZweiterWert = 17;
@@ -134,13 +135,13 @@ void vollstaendigmanuell(Plattform& p, Spalte s, const char* achse, std::array<d
 
 int scaleent(Zustand& z, Plattform& p)
 {
-    zeiloe(p, 6, 19);
-    zeiloe(p, 21, 23);
-    p.gotoxy(kSpalteX, 6);
+    zeiloe(p, kArbeitErste, kArbeitLetzte);
+    zeiloe(p, kPromptErste, kPromptLetzte);
+    p.gotoxy(kSpalteX, kArbeitErste);
     p.printf("1. Soll automatisch neu scaliert werden?");
-    p.gotoxy(kSpalteX, 8);
+    p.gotoxy(kSpalteX, kArbeitErste + kWahlabstand);
     p.printf("2. Soll eine teilweise manuelle Scalierung durchgerführt werden?");
-    p.gotoxy(kSpalteX, 10);
+    p.gotoxy(kSpalteX, kArbeitErste + 2 * kWahlabstand);
     p.printf("3. Soll eine vollständige manuelle Scalierung durchgerführt werden?");
 
     const Spalte x{kSpalteX, kFeldendeX};

@@ -19,20 +19,24 @@ constexpr int16_t kIntervallMin = 3, kIntervallMax = 5;
 constexpr int kErsteNummernzeile = 10;
 constexpr int kLetzteFesteZeile = 18;  // below it the list scrolls after each number
 constexpr int kHinweiszeile = 22;
+constexpr int kWahlabstand = 2;  // the choices stand on every second row
+constexpr int kGradZeile = 15;       // the weighting's degree and interval are asked here
+constexpr int kIntervallZeile = 17;
+constexpr int kErklaerungZweiteZeile = 8;  // the explanation of the numbers runs on here
 
 void artmenue(Plattform& p, int16_t k)
 {
-    zeiloe(p, 6, 19);
-    zeiloe(p, 21, 23);
-    p.gotoxy(kTextSpalte, 6);
+    zeiloe(p, kArbeitErste, kArbeitLetzte);
+    zeiloe(p, kPromptErste, kPromptLetzte);
+    p.gotoxy(kTextSpalte, kArbeitErste);
     p.printf("1. Sollen die Meßpunkte nur linear verbunden werden?");
-    p.gotoxy(kTextSpalte, 8);
+    p.gotoxy(kTextSpalte, kArbeitErste + kWahlabstand);
     p.printf("2. Soll ein Spline mit Ausgleich angewendet werden?");
-    p.gotoxy(kTextSpalte, 10);
+    p.gotoxy(kTextSpalte, kArbeitErste + 2 * kWahlabstand);
     p.printf("3. Soll ein Spline ohne Ausgleich angewendet werden?");
-    p.gotoxy(kTextSpalte, 12);
+    p.gotoxy(kTextSpalte, kArbeitErste + 3 * kWahlabstand);
     p.printf("4. Soll ein anderer Spline angewendet werden?");
-    p.gotoxy(kTextSpalte, 21);
+    p.gotoxy(kTextSpalte, kPromptErste);
     p.printf(" Welchen Spline-Typ wollen Sie für die %d. Kurve nehmen?  ", k + 1);
 }
 
@@ -41,13 +45,13 @@ void artmenue(Plattform& p, int16_t k)
 void gewichtung(Kurvendaten& kurve, Plattform& p)
 {
     do {
-        p.gotoxy(kTextSpalte, 15);
+        p.gotoxy(kTextSpalte, kGradZeile);
         p.printf("Grad der Gewichtskurve (0.5 - 2.0):    ");
         p.flushall();
         p.scanDouble(kurve.grad);
     } while (!(kurve.grad >= kGradMin && kurve.grad <= kGradMax));
     do {
-        p.gotoxy(kTextSpalte, 17);
+        p.gotoxy(kTextSpalte, kIntervallZeile);
         p.printf("Intervallbreite der Gewichtung(3 - 5):    ");
         p.flushall();
         p.scanInt(kurve.intervall);
@@ -58,9 +62,9 @@ void gewichtung(Kurvendaten& kurve, Plattform& p)
 bool gewichtungAendern(Plattform& p)
 {
     for (;;) {
-        zeiloe(p, 6, 19);
-        zeiloe(p, 21, 23);
-        p.gotoxy(kTextSpalte, 6);
+        zeiloe(p, kArbeitErste, kArbeitLetzte);
+        zeiloe(p, kPromptErste, kPromptLetzte);
+        p.gotoxy(kTextSpalte, kArbeitErste);
         p.printf("Soll die angegebene Gewichtung der Funktionswerte veraendert werden?  ");
         p.flushall();
         const int taste = p.readKeyCode();
@@ -79,12 +83,12 @@ bool gewichtungAendern(Plattform& p)
 // but the closing 0 is refused the same way, so the 0 never reaches whoever reads next.
 void ohneGewichtEingeben(Kurvendaten& kurve, Plattform& p, int16_t k, int16_t maxs)
 {
-    p.gotoxy(kTextSpalte, 23);
+    p.gotoxy(kTextSpalte, kPromptLetzte);
     p.printf("Mit '0' und RETURN wird die Eingabe beendet.");
-    zeiloe(p, 6, 19);
-    p.gotoxy(kTextSpalte, 6);
+    zeiloe(p, kArbeitErste, kArbeitLetzte);
+    p.gotoxy(kTextSpalte, kArbeitErste);
     p.printf("Geben Sie die Nummern der Funktionswerte ein,");
-    p.gotoxy(kTextSpalte, 8);
+    p.gotoxy(kTextSpalte, kErklaerungZweiteZeile);
     p.printf("die nicht gewichtet werden sollen.");
     std::fill_n(kurve.gewichtsmaske.begin(), kurve.punkte, 0.0);
 

@@ -24,6 +24,8 @@ namespace plotrin {
 
 namespace {
 
+constexpr int kWahlabstand = 2;  // the choices stand on every second row
+
 constexpr double kBildhoeheMm = 190.0;  // the screen shows a picture 190 mm high
 
 // End menu choices.
@@ -57,15 +59,15 @@ void editieren(Zustand& z, Plattform& p)
 int endmenue(Plattform& p)
 {
     for (;;) {
-        p.gotoxy(3, 6);
+        p.gotoxy(kTextSpalte, kArbeitErste);
         p.printf("1. Soll mit dem Programm wieder begonnen werden (Daten abspeichern)?");
-        p.gotoxy(3, 8);
+        p.gotoxy(kTextSpalte, kArbeitErste + kWahlabstand);
         p.printf("2. Soll das Programm beendet werden (Daten abspeichern)?");
-        p.gotoxy(3, 10);
+        p.gotoxy(kTextSpalte, kArbeitErste + 2 * kWahlabstand);
         p.printf("3. Soll mit dem Programm wieder begonnen werden (Daten nicht abspeichern)?");
-        p.gotoxy(3, 12);
+        p.gotoxy(kTextSpalte, kArbeitErste + 3 * kWahlabstand);
         p.printf("4. Soll das Programm beendet werden (Daten nicht abspeichern)?");
-        p.gotoxy(3, 21);
+        p.gotoxy(kTextSpalte, kPromptErste);
         p.printf("Für welche Zahl haben Sie sich entschieden? ");
         p.flushall();
         const int c = p.getch();
@@ -98,7 +100,7 @@ int endwahl(Zustand& z, Plattform& p)
 // Exactly the lower-case "j" writes the configuration.
 void konfigurationsfrage(Zustand& z, Plattform& p)
 {
-    p.gotoxy(3, 23);
+    p.gotoxy(kTextSpalte, kPromptLetzte);
     p.printf("Soll die neue Configuration übernommen werden (j/n)? ");
     p.flushall();
     if (p.getche() == 'j') {
