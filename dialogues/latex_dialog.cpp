@@ -21,6 +21,11 @@ namespace {
 // Numbers are read through a line buffer of 20 characters: 19 typed characters at most.
 constexpr std::size_t kZeilenpufferZeichen = 19;
 constexpr double kProportion = 1.55556;  // proposed height = width / 1.55556
+constexpr int kHauptlisteZeile = 8;  // the main screen's parameters, one text per row
+constexpr int kBreiteZeile = 10;     // the picture size screen: width, proposal, height
+constexpr int kVorschlagZeile = 12;
+constexpr int kHoeheZeile = 15;
+constexpr int kWahlabstand = 2;      // the legend's places stand on every second row
 
 void leeren(Plattform& p)
 {
@@ -103,35 +108,35 @@ void hauptbild(const Latexdaten& l, Plattform& p)
     leeren(p);
     p.gotoxy(kTextSpalte, kArbeitErste);
     p.printf("Folgende Parameter des Latex-Bild-Formates können eingestellt werden:");
-    p.gotoxy(kTextSpalte, 8);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile);
     p.printf("1.) Die Größe des Bildes. x = %lg, y = %lg", l.breite, l.hoehe);
-    p.gotoxy(kTextSpalte, 9);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile + 1);
     p.printf("2.) Das allgemeine Format der Ausgabedatei (Tex oder Latex). f = %d, s = %d",
              l.format, l.lauffaehig);
-    p.gotoxy(kTextSpalte, 10);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile + 2);
     p.printf("3.) Die Gestaltung der X- und Y-Achsen.");
-    p.gotoxy(kTextSpalte, 11);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile + 3);
     p.printf("    oben = %d %d %d %d, unten = %d %d %d %d, "
              "rechts = %d %d %d %d, links = %d %d %d %d",
              l.oben.vorhanden, l.oben.grossstriche, l.oben.kleinstriche, l.oben.zahlen,
              l.unten.vorhanden, l.unten.grossstriche, l.unten.kleinstriche, l.unten.zahlen,
              l.rechts.vorhanden, l.rechts.grossstriche, l.rechts.kleinstriche, l.rechts.zahlen,
              l.links.vorhanden, l.links.grossstriche, l.links.kleinstriche, l.links.zahlen);
-    p.gotoxy(kTextSpalte, 12);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile + 4);
     p.printf("4.) Die Darstellungsart der Meßpunkte mit den dazugehörigen Kurvenzügen.");
-    p.gotoxy(kTextSpalte, 13);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile + 5);
     p.printf("    Meßpunkte = %d, Kurven = %d, Punktefrei = %d, Abstand = %lg", l.messpunkte,
              l.kurvenzug, l.entfernen, l.abstand);
-    p.gotoxy(kTextSpalte, 14);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile + 6);
     p.printf("5.) Das Vorhandensein einer Rasterung oder Umrahmung des Bildes.");
-    p.gotoxy(kTextSpalte, 15);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile + 7);
     p.printf("    Raster-Hor = %d, Raster-Vert = %d, Rahmen = %d", l.rasterhor, l.rastervert,
              l.rahmen);
-    p.gotoxy(kTextSpalte, 16);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile + 8);
     p.printf("6.) Das Vorhandensein oder die Positionierung der Legende. l = %d", l.legendenpos);
-    p.gotoxy(kTextSpalte, 17);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile + 9);
     p.printf("<CR> Weiter ohne Veränderungen.");
-    p.gotoxy(kTextSpalte, 18);
+    p.gotoxy(kTextSpalte, kHauptlisteZeile + 10);
     p.printf("<ESC> Zurück zum Bild.");
     p.gotoxy(kTextSpalte, kPromptErste);
     p.printf("Welchen Parameter wollen sie verändern?   ");
@@ -143,15 +148,15 @@ void bildgroesse(Latexdaten& l, Plattform& p)
     leeren(p);
     p.gotoxy(kTextSpalte, kArbeitErste);
     p.printf("Einstellung der Bild-Größe:");
-    p.gotoxy(kTextSpalte, 10);
+    p.gotoxy(kTextSpalte, kBreiteZeile);
     p.printf("Bitte die Länge in X-Richtung eingeben [mm]: ");
     l.breite = zeileneingabe(p);
-    p.gotoxy(kTextSpalte, 12);
+    p.gotoxy(kTextSpalte, kVorschlagZeile);
     p.printf("Um eine angenehme Proportion zu erreichen wird als Länge");
-    p.gotoxy(kTextSpalte, 13);
+    p.gotoxy(kTextSpalte, kVorschlagZeile + 1);
     p.printf("in Y-Richtung %lg vorgeschlagen.", l.breite / kProportion);
     // The proposal is only shown: the height is what the user types, 0 for an empty line.
-    p.gotoxy(kTextSpalte, 15);
+    p.gotoxy(kTextSpalte, kHoeheZeile);
     p.printf("Bitte die Länge in Y-Richtung eingeben [mm]: ");
     l.hoehe = zeileneingabe(p);
 }
@@ -231,7 +236,7 @@ void einstellSchirm(Latexdaten& l, const Eintrag (&eintraege)[N], Plattform& p)
         leeren(p);
         p.gotoxy(kTextSpalte, kArbeitErste);
         p.printf("Folgende Parameter für die Gestaltung des Latex-Bildes können ");
-        p.gotoxy(kTextSpalte, 7);
+        p.gotoxy(kTextSpalte, kArbeitErste + 1);
         p.printf("durch Wahl der entsprechenden Zahl verändert werden: ");
         for (const Eintrag& e : eintraege) {
             p.gotoxy(kTextSpalte, e.zeile);
@@ -275,11 +280,11 @@ void legendenSchirm(Latexdaten& l, Plattform& p)
         zeiloe(p, kArbeitErste, kArbeitLetzte);
         p.gotoxy(kTextSpalte, kArbeitErste);
         p.printf("Einfügen und Positionieren der Legende:");
-        p.gotoxy(kTextSpalte, 8);
+        p.gotoxy(kTextSpalte, kArbeitErste + kWahlabstand);
         p.printf("1 eine Legende oben links         2 eine Legende unten links");
-        p.gotoxy(kTextSpalte, 10);
+        p.gotoxy(kTextSpalte, kArbeitErste + 2 * kWahlabstand);
         p.printf("3 eine Legende oben rechts        4 eine Legende unten rechts");
-        p.gotoxy(kTextSpalte, 12);
+        p.gotoxy(kTextSpalte, kArbeitErste + 3 * kWahlabstand);
         p.printf("0 keine Legende");
         p.gotoxy(kTextSpalte, kPromptErste);
         p.printf("Für welche Zahl haben sie sich entschieden?  ");

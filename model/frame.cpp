@@ -15,6 +15,7 @@ constexpr int kObereZeile = 1;
 constexpr int kKopfTrenner = 4;   // separator under the header
 constexpr int kFussTrenner = 20;  // separator above the prompt area
 constexpr int kUntereZeile = 24;  // row 25 stays empty
+constexpr int kTitelZeile = 2;    // the title; the version stands below it
 
 // The horizontal lines, 80 characters each.
 constexpr const char* kObereLinie =
@@ -56,9 +57,9 @@ void mainmenue(Plattform& p)
             linie(p, i, kUntereLinie);
         }
     }
-    p.gotoxy(26, 2);
+    p.gotoxy(26, kTitelZeile);
     p.printf("PLOTRIN FÜR 1 BIS 8 KURVEN");
-    p.gotoxy(28, 3);
+    p.gotoxy(28, kTitelZeile + 1);
     p.printf("Version 1.0 für Linux");
 }
 
