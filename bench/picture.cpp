@@ -91,25 +91,34 @@ void BM_BildAchtKurven(benchmark::State& state)
 }
 BENCHMARK(BM_BildAchtKurven)->Arg(0)->Arg(1)->ArgName("punktfrei")->Unit(benchmark::kMicrosecond);
 
-// The export's inner picture of 140 x 90 mm with gaps of 1.5 mm.
+// The export's inner picture of 140 x 90 mm with gaps of 1.5 mm, for each TeX sink.
+constexpr int64_t kEmline = 2;
+constexpr int64_t kPunkte = 3;
+constexpr int64_t kPictex = 4;
+
 void BM_VerbkurveDatei(benchmark::State& state)
 {
     Bildaufbau a(0);
-    const auto art = static_cast<int16_t>(state.range(0));
+    const auto art = state.range(0);
     size_t bytes = 0;
     for (auto _ : state) {
         TexStream lat;
         for (int16_t k = 0; k < kKurven; ++k) {
             const Kurvendaten& kd = a.z.d[static_cast<size_t>(k)];
-            verbkurve(a.z, nullptr, &lat, kd.xk.data(), kd.yk.data(), kd.kurvenpunkte, k, 0, 0, 140, 90,
-                      art, 1.5);
+            Emlinespur emline(lat);
+            Punktspur punkte(lat, lueckenpunktdurchmesser(140));
+            Pictexspur pictex(lat);
+            Spur& spur = art == kEmline ? static_cast<Spur&>(emline)
+                         : art == kPunkte ? static_cast<Spur&>(punkte)
+                                          : static_cast<Spur&>(pictex);
+            verbkurve(a.z, spur, kd.xk.data(), kd.yk.data(), kd.kurvenpunkte, k, 0, 0, 140, 90, 1.5);
         }
         bytes = lat.bytes().size();
         benchmark::DoNotOptimize(bytes);
     }
     state.counters["bytes"] = static_cast<double>(bytes);
 }
-BENCHMARK(BM_VerbkurveDatei)->Arg(kSpurEmline)->Arg(kSpurPunkte)->Arg(kSpurPictex)->ArgName("art")
+BENCHMARK(BM_VerbkurveDatei)->Arg(kEmline)->Arg(kPunkte)->Arg(kPictex)->ArgName("art")
     ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

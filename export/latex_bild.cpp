@@ -86,27 +86,35 @@ void kurvenzug(const Zustand& z, const Bildgeometrie& g, const Kurvendaten& kd, 
 {
     const Latexdaten& ltex = z.ltex;
     const int anzahl = punktAnzahl(kd.kurvenpunkte, kd.xk, kd.yk);
-    if (ltex.entfernen == 1) {
-        const int16_t art = ltex.format == kFormatEmlines ? kSpurEmline : kSpurPunkte;
-        verbkurve(z, nullptr, &lat, kd.xk.data(), kd.yk.data(), static_cast<int16_t>(anzahl),
-                  static_cast<int16_t>(k), g.mx, g.my, g.Wi, g.Hi, art, ltex.abstand);
-        return;
-    }
+    const auto zug = [&](Spur& spur) {
+        verbkurve(z, spur, kd.xk.data(), kd.yk.data(), static_cast<int16_t>(anzahl),
+                  static_cast<int16_t>(k), g.mx, g.my, g.Wi, g.Hi, ltex.abstand);
+    };
     if (ltex.format == kFormatEmlines) {
+        Emlinespur spur(lat);
+        if (ltex.entfernen == 1) {
+            zug(spur);
+            return;
+        }
         for (int i = 1; i < anzahl; ++i) {
             // A segment whose ends share their x value is left out.
             if (kd.xk[i - 1] != kd.xk[i]) {
                 const Bildpunkt von = bildpunkt(g, kd.xk[i - 1], kd.yk[i - 1], g.mx, g.my);
                 const Bildpunkt bis = bildpunkt(g, kd.xk[i], kd.yk[i], g.mx, g.my);
-                lat.printf("\\emline{%lg}{%lg}{1}{%lg}{%lg}{1}\n", von.X, von.Y, bis.X, bis.Y);
+                spur.linie({von.X, von.Y}, {bis.X, bis.Y});
             }
         }
         return;
     }
-    const double durchmesser = g.t * 2 / 3;
+    if (ltex.entfernen == 1) {
+        Punktspur spur(lat, lueckenpunktdurchmesser(ltex.breite));
+        zug(spur);
+        return;
+    }
+    Punktspur spur(lat, g.t * 2 / 3);
     for (int i = 0; i < anzahl; ++i) {
         const Bildpunkt p = bildpunkt(g, kd.xk[i], kd.yk[i], g.mx, g.my);
-        lat.printf("\\put(%lg,%lg){\\circle*{%.4g}}\n", p.X, p.Y, durchmesser);
+        spur.punkt({p.X, p.Y});
     }
 }
 

@@ -12,9 +12,6 @@
 namespace plotrin {
 namespace {
 
-// A line break after the pairs of points 0, 5, 10, ... of an uncut \plot list.
-constexpr int kPaareJeZeile = 5;
-
 struct PictexAchse {
     const Achsendaten& flags;
     const char* kommentar;
@@ -78,17 +75,15 @@ void kurvenzug(const Zustand& z, const Bildgeometrie& g, int k, double ox, doubl
 {
     const Kurvendaten& kd = z.d[k];
     const int anzahl = punktAnzahl(kd.kurvenpunkte, kd.xk, kd.yk);
+    Pictexspur spur(lat);
     if (z.ltex.entfernen == 1) {
-        verbkurve(z, nullptr, &lat, kd.xk.data(), kd.yk.data(), static_cast<int16_t>(anzahl),
-                  static_cast<int16_t>(k), ox, oy, g.Wi, g.Hi, kSpurPictex, z.ltex.abstand);
+        verbkurve(z, spur, kd.xk.data(), kd.yk.data(), static_cast<int16_t>(anzahl),
+                  static_cast<int16_t>(k), ox, oy, g.Wi, g.Hi, z.ltex.abstand);
     } else {
-        lat.printf("\\plot ");
+        spur.liste();
         for (int i = 0; i < anzahl; ++i) {
             const Bildpunkt p = bildpunkt(g, kd.xk[i], kd.yk[i], ox, oy);
-            lat.printf("%lg %lg ", p.X, p.Y);
-            if (i % kPaareJeZeile == 0) {
-                lat.printf("\n");
-            }
+            spur.zeilenpaar(i, {p.X, p.Y});
         }
     }
     lat.printf("/\n");  // closes the last open list

@@ -1,6 +1,6 @@
 // The curve tracer: point series drawn on the screen (polylines or point symbols) or written
 // as TeX curve records, cut open around the curve's measurement points when asked. One
-// gap-cutting loop serves every output kind; each kind is a small sink behind it.
+// gap-cutting loop serves every output; the sink it is given draws or writes.
 #include "tracer/kurve.h"
 
 #include <algorithm>
@@ -10,7 +10,6 @@
 
 #include "model/state.h"
 #include "tracer/lueckenraster.h"
-#include "tracer/tex_stream.h"
 #include "device/graphik.h"
 #include "platform/plattform.h"
 
@@ -164,141 +163,25 @@ bool vorP(const Gerade& g, Punkt pp, Punkt p, const Suchergebnis& s)
     return s.punkt.X < p.X;
 }
 
-// --- Output sinks ---------------------------------------------------------------------------
-// beginn: the first point; weiter: a run continues from `von` to `bis` (cases A and B);
-// neu: a new run from `von` to `bis` (case C, and case D with `beideEnden`);
-// uebergehen: a step that lies wholly in gaps.
-
-constexpr int kPaareJeZeile = 5;  // \plot lists break the line after every fifth point
-
-class Bildschirmspur {
-public:
-    Bildschirmspur(const Zustand& z, Plattform& p) : z_(z), p_(p) {}
-    void beginn(Punkt p0, bool) { move(z_, p_, p0.X, p0.Y); }
-    void weiter(int, Punkt, Punkt bis) { draw(z_, p_, bis.X, bis.Y); }
-    void neu(Punkt von, Punkt bis, bool)
-    {
-        move(z_, p_, von.X, von.Y);
-        draw(z_, p_, bis.X, bis.Y);
-    }
-    void uebergehen(Punkt p) { move(z_, p_, p.X, p.Y); }
-
-private:
-    const Zustand& z_;
-    Plattform& p_;
-};
-
-class Emlinespur {
-public:
-    explicit Emlinespur(TexStream& lat) : lat_(lat) {}
-    void beginn(Punkt, bool) {}
-    void weiter(int, Punkt von, Punkt bis) { linie(von, bis); }
-    void neu(Punkt von, Punkt bis, bool) { linie(von, bis); }
-    void uebergehen(Punkt) {}
-
-private:
-    void linie(Punkt von, Punkt bis)
-    {
-        lat_.printf("\\emline{%lg}{%lg}{1}{%lg}{%lg}{1}\n", von.X, von.Y, bis.X, bis.Y);
-    }
-    TexStream& lat_;
-};
-
-// The dot diameter reconstructs the full picture width from the inner width the writer has
-// set in breite during the export.
-constexpr double kRandJe20mm = 20.0;
-constexpr double kRandZugabe = 7.0;
-constexpr double kPunktJeMm = 0.003214286;
-
-class Punktspur {
-public:
-    Punktspur(TexStream& lat, double breite)
-        : lat_(lat),
-          durchmesser_((std::ceil(breite / kRandJe20mm + kRandZugabe) * 2 + breite) * kPunktJeMm)
-    {
-    }
-    void beginn(Punkt p0, bool frei)
-    {
-        if (frei) {
-            punkt(p0);
-        }
-    }
-    void weiter(int, Punkt, Punkt bis) { punkt(bis); }
-    void neu(Punkt von, Punkt bis, bool beideEnden)
-    {
-        if (beideEnden) {
-            punkt(von);
-        }
-        punkt(bis);
-    }
-    void uebergehen(Punkt) {}
-
-private:
-    void punkt(Punkt p)
-    {
-        lat_.printf("\\put(%lg,%lg){\\circle*{%.4g}}\n", p.X, p.Y, durchmesser_);
-    }
-    TexStream& lat_;
-    double durchmesser_;
-};
-
-class Pictexspur {
-public:
-    explicit Pictexspur(TexStream& lat) : lat_(lat) {}
-    void beginn(Punkt p0, bool frei)
-    {
-        if (frei) {
-            lat_.printf("\\plot ");
-            paar(p0);
-            offen_ = true;
-        }
-    }
-    void weiter(int j, Punkt, Punkt bis)
-    {
-        paar(bis);
-        if (j % kPaareJeZeile == 0) {
-            lat_.printf("\n");
-        }
-    }
-    void neu(Punkt von, Punkt bis, bool)
-    {
-        if (offen_) {
-            lat_.printf("/\n");
-        }
-        lat_.printf("\\plot ");
-        paar(von);
-        paar(bis);
-        offen_ = true;
-    }
-    void uebergehen(Punkt) {}
-    bool listeOffen() const { return offen_; }
-
-private:
-    // A pair on its own, so that a pair the stream leaves out takes nothing else with it.
-    void paar(Punkt p) { lat_.printf("%lg %lg ", p.X, p.Y); }
-
-    TexStream& lat_;
-    bool offen_ = false;
-};
+Spurpunkt spurpunkt(Punkt p) { return {p.X, p.Y}; }
 
 // Runs as polylines: a run starts at a free first point or at a gap's exit point.
-class Stueckspur {
+class Stueckspur final : public Spur {
 public:
-    void beginn(Punkt p0, bool frei)
+    void beginn(Spurpunkt p0, bool frei) override
     {
         if (frei) {
-            stuecke_.push_back({{p0.X, p0.Y}});
+            stuecke_.push_back({p0});
         }
     }
-    void weiter(int, Punkt von, Punkt bis)
+    void weiter(int, Spurpunkt von, Spurpunkt bis) override
     {
         if (stuecke_.empty()) {
-            stuecke_.push_back({{von.X, von.Y}});
+            stuecke_.push_back({von});
         }
-        stuecke_.back().push_back({bis.X, bis.Y});
+        stuecke_.back().push_back(bis);
     }
-    void neu(Punkt von, Punkt bis, bool) { stuecke_.push_back({{von.X, von.Y}, {bis.X, bis.Y}}); }
-    void uebergehen(Punkt) {}
+    void neu(Spurpunkt von, Spurpunkt bis, bool) override { stuecke_.push_back({von, bis}); }
 
     std::vector<std::vector<Spurpunkt>> stuecke() &&
     {
@@ -310,8 +193,7 @@ private:
     std::vector<std::vector<Spurpunkt>> stuecke_;
 };
 
-// The gap-cutting loop shared by all output kinds.
-template <class Spur>
+// The gap-cutting loop shared by all sinks.
 void verfolge(const Abbildung& abb, const Messpunkte& mess, const double* xw, const double* yw,
               int16_t count, double gap, Spur& spur)
 {
@@ -320,7 +202,7 @@ void verfolge(const Abbildung& abb, const Messpunkte& mess, const double* xw, co
     }
     Punkt pp = abb(xw[0], yw[0]);
     int mp = mess.zentrum(pp);
-    spur.beginn(pp, mp == kKeinZentrum);
+    spur.beginn(spurpunkt(pp), mp == kKeinZentrum);
 
     for (int j = 1; j < count; ++j) {
         const Punkt p = abb(xw[j], yw[j]);
@@ -328,20 +210,21 @@ void verfolge(const Abbildung& abb, const Messpunkte& mess, const double* xw, co
         const bool ppFrei = mp == kKeinZentrum;
         const bool pFrei = mc == kKeinZentrum;
         if (ppFrei && pFrei) {  // A
-            spur.weiter(j, pp, p);
+            spur.weiter(j, spurpunkt(pp), spurpunkt(p));
         } else if (ppFrei) {  // B: entering a gap
             const Gerade g = gerade(pp, p, gap);
-            spur.weiter(j, pp, sucheRueckwaerts(g, pp, p, mess[mc], gap).punkt);
+            spur.weiter(j, spurpunkt(pp), spurpunkt(sucheRueckwaerts(g, pp, p, mess[mc], gap).punkt));
         } else if (pFrei) {  // C: leaving a gap
             const Gerade g = gerade(pp, p, gap);
-            spur.neu(sucheVorwaerts(g, pp, p, mess[mp], gap).punkt, p, false);
+            spur.neu(spurpunkt(sucheVorwaerts(g, pp, p, mess[mp], gap).punkt), spurpunkt(p), false);
         } else {  // D: from one gap into another, perhaps with a free stretch between
             const Gerade g = gerade(pp, p, gap);
             const Suchergebnis s = sucheVorwaerts(g, pp, p, mess[mp], gap);
             if (s.verlassen && vorP(g, pp, p, s)) {
-                spur.neu(s.punkt, sucheRueckwaerts(g, pp, p, mess[mc], gap).punkt, true);
+                spur.neu(spurpunkt(s.punkt),
+                         spurpunkt(sucheRueckwaerts(g, pp, p, mess[mc], gap).punkt), true);
             } else {
-                spur.uebergehen(p);
+                spur.uebergehen(spurpunkt(p));
             }
         }
         pp = p;
@@ -376,45 +259,17 @@ void lines(const Zustand& z, Plattform& p, const double* xw, const double* yw, i
             draw(z, p, q.X, q.Y);
         }
     } else if (z.punktfrei == 1) {
-        verbkurve(z, &p, nullptr, xw, yw, count, k, X0, Y0, LX, LY, kSpurBildschirm, z.punktweite);
+        Bildschirmspur spur(z, p);
+        verbkurve(z, spur, xw, yw, count, k, X0, Y0, LX, LY, z.punktweite);
     }
 }
 
-bool verbkurve(const Zustand& z, Plattform* screen, TexStream* lat, const double* xw,
-               const double* yw, int16_t count, int16_t k, double X0, double Y0, double LX,
-               double LY, int16_t art, double gap)
+void verbkurve(const Zustand& z, Spur& spur, const double* xw, const double* yw, int16_t count,
+               int16_t k, double X0, double Y0, double LX, double LY, double gap)
 {
     const Abbildung abb(z, X0, Y0, LX, LY);
     const Messpunkte mess(z, k, abb, gap);
-    switch (art) {
-    case kSpurBildschirm:
-        if (screen != nullptr) {
-            Bildschirmspur spur(z, *screen);
-            verfolge(abb, mess, xw, yw, count, gap, spur);
-        }
-        return false;
-    case kSpurEmline:
-        if (lat != nullptr) {
-            Emlinespur spur(*lat);
-            verfolge(abb, mess, xw, yw, count, gap, spur);
-        }
-        return false;
-    case kSpurPunkte:
-        if (lat != nullptr) {
-            Punktspur spur(*lat, z.ltex.breite);
-            verfolge(abb, mess, xw, yw, count, gap, spur);
-        }
-        return false;
-    case kSpurPictex:
-        if (lat != nullptr) {
-            Pictexspur spur(*lat);
-            verfolge(abb, mess, xw, yw, count, gap, spur);
-            return spur.listeOffen();
-        }
-        return false;
-    default:
-        return false;
-    }
+    verfolge(abb, mess, xw, yw, count, gap, spur);
 }
 
 std::vector<std::vector<Spurpunkt>> kurvenstuecke(const Zustand& z, const double* xw,

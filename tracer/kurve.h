@@ -5,35 +5,22 @@
 #include <cstdint>
 #include <vector>
 
+#include "tracer/spur.h"
+
 namespace plotrin {
 
 struct Zustand;
 class Plattform;
-class TexStream;
-
-// Output kinds of verbkurve.
-inline constexpr int16_t kSpurBildschirm = 1;  // move/draw on the screen
-inline constexpr int16_t kSpurEmline = 2;      // \emline records (format 3)
-inline constexpr int16_t kSpurPunkte = 3;      // \circle* dots (format 4)
-inline constexpr int16_t kSpurPictex = 4;      // \plot lists (formats 1 and 2)
 
 // Screen: mode < 0 draws symbol -mode at every point, mode >= 0 a (possibly cut) trace.
 void lines(const Zustand& z, Plattform& p, const double* xw, const double* yw, int16_t count,
            double X0, double Y0, double LX, double LY, int16_t mode, int16_t linienart,
            int16_t k);
 
-// The gap-cutting tracer. Kind 1 draws on `screen`; kinds 2..4 write to `lat`. Returns
-// whether a kind-4 \plot list is open at the end (the caller closes it with "/\n"); a trace
-// that lies wholly in gaps, or has no points, opens none.
-bool verbkurve(const Zustand& z, Plattform* screen, TexStream* lat, const double* xw,
-               const double* yw, int16_t count, int16_t k, double X0, double Y0, double LX,
-               double LY, int16_t art, double gap);
-
-// A point of a trace in output units.
-struct Spurpunkt {
-    double X;
-    double Y;
-};
+// The gap-cutting tracer: curve k's points, cut open around its measurement points, go to
+// `spur` (one sink for each curve).
+void verbkurve(const Zustand& z, Spur& spur, const double* xw, const double* yw, int16_t count,
+               int16_t k, double X0, double Y0, double LX, double LY, double gap);
 
 // The trace of verbkurve as polylines, one for each run of the curve between two gaps, for
 // writers that draw a whole run with one command; runs of fewer than two points are left out.

@@ -68,8 +68,9 @@ TEST(Kurvenstuecke, DieSegmenteDerEmlineSpur)
         for (int16_t k = 0; k < z.maxdaten; ++k) {
             const Kurvendaten& kd = z.d[k];
             TexStream lat;
-            verbkurve(z, nullptr, &lat, kd.xk.data(), kd.yk.data(), kd.kurvenpunkte, k, g.mx,
-                      g.my, g.Wi, g.Hi, kSpurEmline, gap);
+            Emlinespur emline(lat);
+            verbkurve(z, emline, kd.xk.data(), kd.yk.data(), kd.kurvenpunkte, k, g.mx, g.my, g.Wi,
+                      g.Hi, gap);
             std::string segmente;
             const auto stuecke = kurvenstuecke(z, kd.xk.data(), kd.yk.data(), kd.kurvenpunkte, k,
                                                g.mx, g.my, g.Wi, g.Hi, gap);

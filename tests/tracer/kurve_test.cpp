@@ -40,14 +40,22 @@ struct Spurergebnis {
     bool offen;
 };
 
-Spurergebnis spur(const Punkte& kurve, const Punkte& mess, int16_t art, double gap, double breite = 140)
+enum class Art { Emline, Punkte, Pictex };
+
+// The dots' diameter comes from the inner picture width `breite`.
+Spurergebnis spur(const Punkte& kurve, const Punkte& mess, Art art, double gap, double breite = 140)
 {
-    Zustand z = identitaet(mess);
-    z.ltex.breite = breite;
+    const Zustand z = identitaet(mess);
     TexStream lat;
-    const bool offen = verbkurve(z, nullptr, &lat, kurve.x.data(), kurve.y.data(),
-                                 static_cast<int16_t>(kurve.x.size()), 0, 0, 0, 10, 10, art, gap);
-    return {lat.bytes(), offen};
+    Emlinespur emline(lat);
+    Punktspur punkte(lat, lueckenpunktdurchmesser(breite));
+    Pictexspur pictex(lat);
+    Spur& ziel = art == Art::Emline ? static_cast<Spur&>(emline)
+                 : art == Art::Punkte ? static_cast<Spur&>(punkte)
+                                      : static_cast<Spur&>(pictex);
+    verbkurve(z, ziel, kurve.x.data(), kurve.y.data(), static_cast<int16_t>(kurve.x.size()), 0, 0,
+              0, 10, 10, gap);
+    return {lat.bytes(), pictex.listeOffen()};
 }
 
 std::string dos(std::string s)
@@ -115,7 +123,7 @@ TEST(Verbkurve, EmlineRecordsForTheFourCases)
     };
     for (const Emlinefall& f : faelle) {
         SCOPED_TRACE(f.name);
-        EXPECT_EQ(spur(f.kurve, f.mess, kSpurEmline, f.gap).text, dos(f.erwartet));
+        EXPECT_EQ(spur(f.kurve, f.mess, Art::Emline, f.gap).text, dos(f.erwartet));
     }
 }
 
@@ -126,23 +134,23 @@ TEST(Verbkurve, PictexListsBreakLinesAndReopenAfterGaps)
         zwoelf.x.push_back(i);
         zwoelf.y.push_back(0);
     }
-    const Spurergebnis frei = spur(zwoelf, {}, kSpurPictex, 1);
+    const Spurergebnis frei = spur(zwoelf, {}, Art::Pictex, 1);
     EXPECT_EQ(frei.text, dos("\\plot 0 0 1 0 2 0 3 0 4 0 5 0 \n6 0 7 0 8 0 9 0 10 0 \n11 0 "));
     EXPECT_TRUE(frei.offen);
 
-    const Spurergebnis luecke = spur(gerade0bis10(), {{5}, {0}}, kSpurPictex, 1.5);
+    const Spurergebnis luecke = spur(gerade0bis10(), {{5}, {0}}, Art::Pictex, 1.5);
     EXPECT_EQ(luecke.text, dos("\\plot 0 0 1 0 2 0 3 0 3.475 0 /\n\\plot 6.525 0 7 0 8 0 9 0 10 0 \n"));
     EXPECT_TRUE(luecke.offen);
 
-    const Spurergebnis ersterInLuecke = spur({{0, 1, 2}, {0, 0, 0}}, {{0.1}, {0}}, kSpurPictex, 0.47);
+    const Spurergebnis ersterInLuecke = spur({{0, 1, 2}, {0, 0, 0}}, {{0.1}, {0}}, Art::Pictex, 0.47);
     EXPECT_EQ(ersterInLuecke.text, dos("\\plot 0.57575 0 1 0 2 0 "));
 }
 
 TEST(Verbkurve, ShortAndSwallowedTraces)
 {
     // One free point opens a list the caller closes; no points, or a point in a gap, open none.
-    for (const int16_t art : {kSpurEmline, kSpurPunkte, kSpurPictex}) {
-        SCOPED_TRACE(art);
+    for (const Art art : {Art::Emline, Art::Punkte, Art::Pictex}) {
+        SCOPED_TRACE(static_cast<int>(art));
         const Spurergebnis keiner = spur({}, {{3}, {4}}, art, 1);
         EXPECT_EQ(keiner.text, "");
         EXPECT_FALSE(keiner.offen);
@@ -150,26 +158,26 @@ TEST(Verbkurve, ShortAndSwallowedTraces)
         EXPECT_EQ(inLuecke.text, "");
         EXPECT_FALSE(inLuecke.offen);
     }
-    EXPECT_EQ(spur({{3}, {4}}, {}, kSpurEmline, 1).text, "");
-    const Spurergebnis einer = spur({{3}, {4}}, {}, kSpurPictex, 1);
+    EXPECT_EQ(spur({{3}, {4}}, {}, Art::Emline, 1).text, "");
+    const Spurergebnis einer = spur({{3}, {4}}, {}, Art::Pictex, 1);
     EXPECT_EQ(einer.text, "\\plot 3 4 ");
     EXPECT_TRUE(einer.offen);
 
     // Neighbouring points in the same gap: nothing at all.
-    const Spurergebnis verschluckt = spur({{4.5, 5, 5.5}, {0, 0, 0}}, {{5}, {0}}, kSpurPictex, 1);
+    const Spurergebnis verschluckt = spur({{4.5, 5, 5.5}, {0, 0, 0}}, {{5}, {0}}, Art::Pictex, 1);
     EXPECT_EQ(verschluckt.text, "");
     EXPECT_FALSE(verschluckt.offen);
 }
 
 TEST(Verbkurve, DotsAndTheirDiameter)
 {
-    EXPECT_EQ(spur(kZweiLuecken, kZweiMesspunkte, kSpurPunkte, 0.9).text,
+    EXPECT_EQ(spur(kZweiLuecken, kZweiMesspunkte, Art::Punkte, 0.9).text,
               dos("\\put(0,0){\\circle*{0.54}}\n\\put(1.0825,0){\\circle*{0.54}}\n"
                   "\\put(2.905,0){\\circle*{0.54}}\n\\put(7.095,0){\\circle*{0.54}}\n"
                   "\\put(10,0){\\circle*{0.54}}\n"));
     // (ceil(W / 20 + 7) x 2 + W) x 0.003214286
-    EXPECT_EQ(spur({{1}, {2}}, {}, kSpurPunkte, 1, 100).text, dos("\\put(1,2){\\circle*{0.3986}}\n"));
-    EXPECT_EQ(spur({{1}, {2}}, {}, kSpurPunkte, 1, 101).text, dos("\\put(1,2){\\circle*{0.4082}}\n"));
+    EXPECT_EQ(spur({{1}, {2}}, {}, Art::Punkte, 1, 100).text, dos("\\put(1,2){\\circle*{0.3986}}\n"));
+    EXPECT_EQ(spur({{1}, {2}}, {}, Art::Punkte, 1, 101).text, dos("\\put(1,2){\\circle*{0.4082}}\n"));
 }
 
 // The screen trace in picture millimetres: origin (20, 50), ten data units on 100 mm.
