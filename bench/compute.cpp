@@ -11,6 +11,7 @@
 
 #include "compute/scale.h"
 #include "compute/spline.h"
+#include "compute/natuerlicher_spline.h"
 #include "model/state.h"
 
 #ifdef PLOTRIN_HAVE_GSL

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <string>
 
-#include "frontends/terminal/pixel_output.h"
+#include "frontends/terminal/pixel_protocol.h"
+#include "frontends/terminal/pixel_frame.h"
 #include "platform/frontend.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"

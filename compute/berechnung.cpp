@@ -3,6 +3,8 @@
 
 #include "compute/scale.h"
 #include "compute/spline.h"
+#include "compute/natuerlicher_spline.h"
+#include "compute/verbind.h"
 #include "model/state.h"
 
 namespace plotrin {

@@ -4,7 +4,8 @@
 #include <vector>
 
 #include "compute/abtastung.h"
-#include "compute/spline.h"
+#include "compute/natuerlicher_spline.h"
+#include "compute/verbind.h"
 #include "model/state.h"
 
 namespace plotrin {

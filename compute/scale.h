@@ -6,7 +6,6 @@
 namespace plotrin {
 
 struct Zustand;
-class Plattform;
 
 // Appends min and max of values[0..count-1] to abgleich and writes the rounded start, step
 // and number of steps into values[count], values[count+1], values[count+2].
@@ -14,8 +13,5 @@ void scale(Zustand& z, double* values, int16_t count, int16_t parts);
 
 // The automatic pass: fills abgleichx and abgleichy from all curves in use, scal = 0.
 void automatischeskalierung(Zustand& z);
-
-// The scaling dialogue; returns 27 (ESC), 1 (automatic) or -1 (manual scale entered).
-int scaleent(Zustand& z, Plattform& p);
 
 }  // namespace plotrin

@@ -2,6 +2,7 @@
 // (mode 1 first pulls each ordinate toward a weighted mean of its neighbours, at most by the
 // point's weight mask), sampled and thinned by the slope filter.
 #include "compute/spline.h"
+#include "compute/verbind.h"
 
 #include <algorithm>
 #include <cmath>

@@ -14,11 +14,4 @@ struct Kurvendaten;
 // points themselves, as verbind does.
 void spline(Kurvendaten& kd, int16_t kurvenfilter);
 
-// The natural cubic spline through xs/ys into xk/yk, sampled and thinned as spline does but
-// with the last sample on the last support point: at most K + 1 points.
-void splines(Kurvendaten& kd, int16_t kurvenfilter);
-
-// The support points themselves as the computed points.
-void verbind(Kurvendaten& kd);
-
 }  // namespace plotrin

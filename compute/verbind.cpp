@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "compute/abtastung.h"
-#include "compute/spline.h"
+#include "compute/verbind.h"
 #include "model/state.h"
 
 namespace plotrin {

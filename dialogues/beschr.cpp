@@ -4,7 +4,7 @@
 
 #include "model/frame.h"
 #include "model/state.h"
-#include "dialogues/dialogs.h"
+#include "dialogues/beschr.h"
 #include "dialogues/dialog_eingabe.h"
 #include "platform/key.h"
 #include "platform/plattform.h"

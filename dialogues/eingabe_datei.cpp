@@ -4,7 +4,9 @@
 
 #include "model/frame.h"
 #include "model/state.h"
-#include "dialogues/eingabe_schritte.h"
+#include "dialogues/eingabe.h"
+#include "dialogues/eingabe_datei.h"
+#include "dialogues/eingabe_liste.h"
 #include "platform/plattform.h"
 
 namespace plotrin {

@@ -9,7 +9,8 @@
 
 #include "model/frame.h"
 #include "dialogues/dialog_eingabe.h"
-#include "dialogues/eingabe_schritte.h"
+#include "dialogues/eingabe.h"
+#include "dialogues/eingabe_liste.h"
 #include "platform/dos_files.h"
 #include "platform/plattform.h"
 

@@ -7,7 +7,8 @@
 #include "platform/ausgabename.h"
 #include "files/datafile.h"
 #include "dialogues/dialog_eingabe.h"
-#include "dialogues/eingabe_schritte.h"
+#include "dialogues/eingabe.h"
+#include "dialogues/eingabe_speichern.h"
 #include "platform/dos_files.h"
 #include "platform/plattform.h"
 

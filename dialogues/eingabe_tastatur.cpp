@@ -5,9 +5,11 @@
 
 #include "model/frame.h"
 #include "model/state.h"
-#include "dialogues/dialogs.h"
+#include "dialogues/beschr.h"
+#include "dialogues/verbent.h"
 #include "dialogues/dialog_eingabe.h"
-#include "dialogues/eingabe_schritte.h"
+#include "dialogues/eingabe_tastatur.h"
+#include "dialogues/eingabe_speichern.h"
 #include "platform/plattform.h"
 
 namespace plotrin {

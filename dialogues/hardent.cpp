@@ -3,7 +3,7 @@
 
 #include "model/frame.h"
 #include "model/state.h"
-#include "picture/hardcopy.h"
+#include "dialogues/hardent.h"
 #include "platform/key.h"
 #include "platform/plattform.h"
 

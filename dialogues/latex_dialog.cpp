@@ -9,7 +9,7 @@
 #include "model/state.h"
 #include "dialogues/achsen_dialog.h"
 #include "dialogues/ausgabedatei.h"
-#include "dialogues/latex.h"
+#include "dialogues/latex_dialog.h"
 #include "platform/cp437.h"
 #include "platform/key.h"
 #include "platform/plattform.h"

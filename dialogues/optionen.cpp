@@ -5,7 +5,7 @@
 
 #include "model/frame.h"
 #include "model/state.h"
-#include "dialogues/dialogs.h"
+#include "dialogues/optionen.h"
 #include "dialogues/dialog_eingabe.h"
 #include "platform/cp437.h"
 #include "platform/key.h"

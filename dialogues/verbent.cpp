@@ -5,7 +5,7 @@
 
 #include "model/frame.h"
 #include "model/state.h"
-#include "dialogues/dialogs.h"
+#include "dialogues/verbent.h"
 #include "dialogues/dialog_eingabe.h"
 #include "platform/key.h"
 #include "platform/plattform.h"

@@ -18,7 +18,7 @@
 #include "editor/editorzustand.h"
 #include "dialogues/ausgabedatei.h"
 #include "picture/bild.h"
-#include "picture/hardcopy.h"
+#include "picture/hard2.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/plattform.h"

@@ -14,7 +14,7 @@
 #include "device/graphik.h"
 #include "files/config.h"
 #include "files/datafile.h"
-#include "dialogues/dialogs.h"
+#include "dialogues/eingabe.h"
 #include "dialogues/datenspeichern.h"
 #include "platform/key.h"
 #include "platform/plattform.h"

@@ -1,15 +1,17 @@
 // The keys that open a text-mode dialogue of another subsystem.
 #include "editor/dialogaufrufe.h"
 
-#include "compute/scale.h"
+#include "dialogues/scaleent.h"
 #include "model/frame.h"
 #include "model/state.h"
 #include "editor/darstellung.h"
 #include "editor/editorzustand.h"
 #include "editor/hilfe.h"
-#include "dialogues/latex.h"
-#include "picture/hardcopy.h"
-#include "dialogues/dialogs.h"
+#include "dialogues/latex_dialog.h"
+#include "dialogues/hardent.h"
+#include "dialogues/beschr.h"
+#include "dialogues/optionen.h"
+#include "dialogues/verbent.h"
 #include "platform/plattform.h"
 
 namespace plotrin {

@@ -9,7 +9,6 @@
 #include "editor/editorzustand.h"
 #include "editor/schalter.h"
 #include "compute/skalenzahlen.h"
-#include "picture/axis_layout.h"
 #include "platform/cp437.h"
 
 namespace plotrin {

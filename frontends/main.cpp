@@ -27,7 +27,7 @@
 #include "frontends/script/left_on_screen.h"
 #include "frontends/script/polling_input.h"
 #include "frontends/script/script_frontend.h"
-#include "frontends/terminal/pixel_output.h"
+#include "frontends/terminal/pixel_protocol.h"
 #include "frontends/terminal/terminal_frontend.h"
 #include "frontends/terminal/terminal_signals.h"
 #include "platform/cp437.h"

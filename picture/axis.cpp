@@ -6,8 +6,7 @@
 
 #include "compute/skalenzahlen.h"
 #include "model/state.h"
-#include "picture/axis_layout.h"
-#include "picture/bild.h"
+#include "picture/axis.h"
 #include "device/graphik.h"
 #include "platform/plattform.h"
 

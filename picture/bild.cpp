@@ -2,12 +2,12 @@
 // then curves, measurement points, legend, caption, point counts and frame in XOR mode (so the
 // editor can remove a trace by drawing it again), and the hardcopy when one was requested.
 #include "picture/bild.h"
+#include "picture/axis.h"
 
 #include "model/state.h"
 #include "tracer/kurve.h"
-#include "picture/axis_layout.h"
 #include "device/graphik.h"
-#include "picture/hardcopy.h"
+#include "picture/hard2.h"
 #include "platform/plattform.h"
 
 namespace plotrin {

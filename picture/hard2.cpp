@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "model/state.h"
-#include "picture/hardcopy.h"
+#include "picture/hard2.h"
 #include "platform/cp437.h"
 #include "platform/dos_files.h"
 #include "platform/plattform.h"

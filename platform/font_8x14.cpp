@@ -4,7 +4,7 @@
 //         sha256 ea8f03c38a6969eb872de970ef5f508b198f4d735b6f25e066b85554f34200c0
 // Licence: SIL Open Font License 1.1, see platform/fonts/LICENSE-terminus.txt
 // 0x07 and 0x0E are drawn by us (not in the font); 0x00 is blank.
-#include "platform/font_tables.h"
+#include "platform/font_8x14.h"
 
 namespace plotrin {
 namespace {

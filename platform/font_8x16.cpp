@@ -4,7 +4,7 @@
 //         sha256 d18827c5117347c59a96a576c06c551bf3d3b12c2c622e0898bba903191c4929
 // Licence: SIL Open Font License 1.1, see platform/fonts/LICENSE-terminus.txt
 // 0x07 and 0x0E are drawn by us (not in the font); 0x00 is blank.
-#include "platform/font_tables.h"
+#include "platform/font_8x16.h"
 
 namespace plotrin {
 namespace {

@@ -4,7 +4,7 @@
 //         sha256 e129dd288b1a2badff47051ea769987412f4229343fb207676a431fd3e319c49
 // Licence: public domain ("Public domain font.  Share and enjoy."), see platform/fonts/LICENSE-misc-fixed.txt
 // 5-pixel glyphs two columns in; box and block characters widened to the cell.
-#include "platform/font_tables.h"
+#include "platform/font_8x8.h"
 
 namespace plotrin {
 namespace {

@@ -18,8 +18,4 @@ struct BitmapFont {
     const uint8_t* glyph(unsigned char c) const { return rows + static_cast<int>(c) * height; }
 };
 
-const BitmapFont& graphicsFont8x8();
-const BitmapFont& consoleFont8x16();
-const BitmapFont& consoleFont8x14();
-
 }  // namespace plotrin

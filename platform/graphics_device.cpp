@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "platform/font_tables.h"
+#include "platform/font_8x14.h"
+#include "platform/font_8x16.h"
+#include "platform/font_8x8.h"
 
 namespace plotrin {
 

@@ -4,7 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "frontends/terminal/pixel_encoders.h"
+#include "frontends/terminal/pixel_braille.h"
+#include "frontends/terminal/pixel_picture.h"
 
 namespace plotrin {
 namespace {

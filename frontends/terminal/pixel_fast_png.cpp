@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "frontends/terminal/pixel_encoders.h"
+#include "frontends/terminal/pixel_fast_png.h"
 
 namespace plotrin {
 namespace {

@@ -6,7 +6,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "frontends/terminal/pixel_encoders.h"
+#include "frontends/terminal/pixel_braille.h"
+#include "frontends/terminal/pixel_frame.h"
+#include "frontends/terminal/pixel_kitty.h"
+#include "frontends/terminal/pixel_picture.h"
+#include "frontends/terminal/pixel_sixel.h"
 
 namespace plotrin {
 namespace {

@@ -1,7 +1,8 @@
 // The picture as a kitty graphics image: a PNG sent in base64 chunks, replacing the one shown.
 #include <cstdio>
 
-#include "frontends/terminal/pixel_encoders.h"
+#include "frontends/terminal/pixel_fast_png.h"
+#include "frontends/terminal/pixel_kitty.h"
 
 namespace plotrin {
 namespace {

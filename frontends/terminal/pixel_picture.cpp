@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "frontends/terminal/pixel_encoders.h"
+#include "frontends/terminal/pixel_picture.h"
 
 namespace plotrin {
 namespace {

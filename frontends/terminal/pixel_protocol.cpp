@@ -2,7 +2,8 @@
 #include <cctype>
 #include <string_view>
 
-#include "frontends/terminal/pixel_encoders.h"
+#include "frontends/terminal/pixel_protocol.h"
+#include "frontends/terminal/pixel_sixel.h"
 
 namespace plotrin {
 namespace {

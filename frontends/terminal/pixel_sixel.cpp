@@ -1,6 +1,6 @@
 // The picture as a sixel image through libsixel: the 16 palette colours are given to it as
 // they are, so nothing is quantised or dithered.
-#include "frontends/terminal/pixel_encoders.h"
+#include "frontends/terminal/pixel_sixel.h"
 
 #ifdef PLOTRIN_HAVE_SIXEL
 #include <sixel.h>

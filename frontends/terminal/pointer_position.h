@@ -1,7 +1,7 @@
 // Where a terminal's mouse report lies on the graphics screen.
 #pragma once
 
-#include "frontends/terminal/pixel_output.h"
+#include "frontends/terminal/pixel_frame.h"
 #include "platform/pointer.h"
 
 namespace plotrin {

@@ -6,7 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "frontends/terminal/pixel_output.h"
+#include "frontends/terminal/pixel_protocol.h"
+#include "frontends/terminal/pixel_frame.h"
 #include "frontends/terminal/terminal_size.h"
 #include "platform/text_screen.h"
 

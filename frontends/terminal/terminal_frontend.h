@@ -6,7 +6,7 @@
 #include <optional>
 #include <string>
 
-#include "frontends/terminal/pixel_output.h"
+#include "frontends/terminal/pixel_protocol.h"
 #include "platform/frontend.h"
 
 namespace plotrin {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/font_tables.h"
+#include "platform/font_8x16.h"
 #include "platform/plattform.h"
 
 namespace plotrin {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "compute/spline.h"
+#include "compute/natuerlicher_spline.h"
 #include "kurven_fixture.h"
 
 namespace plotrin::testing {

@@ -7,6 +7,8 @@
 
 #include "compute/berechnung.h"
 #include "compute/spline.h"
+#include "compute/natuerlicher_spline.h"
+#include "compute/verbind.h"
 #include "model/state.h"
 #include "kurven_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "compute/spline.h"
+#include "compute/natuerlicher_spline.h"
 #include "model/state.h"
 #include "kurven_fixture.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "model/frame.h"
-#include "dialogues/latex.h"
+#include "dialogues/latex_dialog.h"
 #include "export/export_fixture.h"
 #include "platform/plattform.h"
 #include "platform/program_exit.h"

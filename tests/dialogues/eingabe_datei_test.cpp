@@ -8,7 +8,7 @@
 #include <string>
 
 #include "dialogues/dialog_fixture.h"
-#include "dialogues/dialogs.h"
+#include "dialogues/eingabe.h"
 #include "files/datafile.h"
 
 namespace plotrin::testing {

@@ -7,7 +7,7 @@
 
 #include "dialogues/dialog_fixture.h"
 #include "files/datafile.h"
-#include "dialogues/dialogs.h"
+#include "dialogues/eingabe.h"
 
 namespace plotrin::testing {
 namespace {

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "dialogues/dialog_fixture.h"
-#include "picture/hardcopy.h"
+#include "picture/hard2.h"
+#include "dialogues/hardent.h"
 
 namespace plotrin::testing {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "dialogues/dialog_fixture.h"
-#include "dialogues/dialogs.h"
+#include "dialogues/optionen.h"
 
 namespace plotrin::testing {
 namespace {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "compute/scale.h"
+#include "dialogues/scaleent.h"
 #include "model/frame.h"
 #include "model/state.h"
 #include "platform/cp437.h"

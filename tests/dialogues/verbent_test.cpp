@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "dialogues/dialog_fixture.h"
-#include "dialogues/dialogs.h"
+#include "dialogues/verbent.h"
 
 namespace plotrin::testing {
 namespace {

@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "frontends/terminal/pixel_output.h"
+#include "frontends/terminal/pixel_protocol.h"
+#include "frontends/terminal/pixel_frame.h"
 #include "pixel_fixture.h"
 
 namespace plotrin {

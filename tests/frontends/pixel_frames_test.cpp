@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "frontends/terminal/pixel_encoders.h"
-#include "frontends/terminal/pixel_output.h"
+#include "frontends/terminal/pixel_sixel.h"
+#include "frontends/terminal/pixel_protocol.h"
+#include "frontends/terminal/pixel_frame.h"
 #include "pixel_fixture.h"
 
 namespace plotrin {

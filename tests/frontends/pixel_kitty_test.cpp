@@ -7,7 +7,8 @@
 #include <fstream>
 
 #include "frontends/png/framebuffer_png.h"
-#include "frontends/terminal/pixel_output.h"
+#include "frontends/terminal/pixel_protocol.h"
+#include "frontends/terminal/pixel_frame.h"
 #include "pixel_fixture.h"
 
 namespace plotrin {

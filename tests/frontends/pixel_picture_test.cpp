@@ -1,7 +1,9 @@
 // Fitting the PC picture into the terminal and resampling it: shape kept, thin lines kept.
 #include <gtest/gtest.h>
 
-#include "frontends/terminal/pixel_encoders.h"
+#include "frontends/terminal/pixel_frame.h"
+#include "frontends/terminal/pixel_picture.h"
+#include "frontends/terminal/pixel_protocol.h"
 #include "pixel_fixture.h"
 
 namespace plotrin {

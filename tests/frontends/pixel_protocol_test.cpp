@@ -1,8 +1,8 @@
 // Which pixel protocol the terminal gets: its replies, tmux, and the command-line switch.
 #include <gtest/gtest.h>
 
-#include "frontends/terminal/pixel_encoders.h"
-#include "frontends/terminal/pixel_output.h"
+#include "frontends/terminal/pixel_sixel.h"
+#include "frontends/terminal/pixel_protocol.h"
 
 namespace plotrin {
 namespace {

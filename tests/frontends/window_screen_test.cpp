@@ -7,7 +7,7 @@
 #include "model/frame.h"
 #include "frontends/window/window_keys.h"
 #include "frontends/window/window_screen.h"
-#include "platform/font_tables.h"
+#include "platform/font_8x16.h"
 #include "platform/plattform.h"
 #include "support/recording_frontend.h"
 

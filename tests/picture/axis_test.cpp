@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "picture/axis_layout.h"
-#include "picture/bild.h"
+#include "picture/axis.h"
 #include "support/bildschirm.h"
 
 namespace plotrin {

@@ -8,7 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/font_tables.h"
+#include "platform/font_8x14.h"
+#include "platform/font_8x16.h"
+#include "platform/font_8x8.h"
 #include "platform/graphics_device.h"
 
 namespace plotrin {

@@ -1,30 +1,13 @@
-// The graphics screen in a terminal: sixel, kitty graphics, or Unicode braille dots.
+// The graphics screen in a terminal as frames of the chosen pixel protocol.
 #pragma once
 
-#include <optional>
 #include <string>
 
+#include "frontends/terminal/pixel_protocol.h"
 #include "frontends/terminal/terminal_size.h"
 #include "platform/framebuffer.h"
 
 namespace plotrin {
-
-enum class PixelProtocol { Sixel, Kitty, Braille };
-
-// What the terminal said about itself when asked at start-up.
-struct PixelCapabilities {
-    std::string primaryDeviceAttributes;  // the reply to ESC [ c, e.g. "\x1b[?62;4;22c"
-    bool kittyGraphicsReply = false;      // the kitty graphics query was answered with OK
-    bool insideTmux = false;
-    bool sgrPixelMouse = false;           // the terminal reports mouse positions in pixels
-};
-
-// A forced choice wins; inside tmux (which swallows sixel and kitty images) braille; else kitty
-// when the query was answered, sixel when the device attributes list 4, braille otherwise.
-PixelProtocol choosePixelProtocol(const PixelCapabilities& caps, std::optional<PixelProtocol> forced);
-
-// "sixel", "kitty", "braille" (the command-line switch), in any case.
-std::optional<PixelProtocol> parsePixelProtocol(const std::string& name);
 
 // The part of the terminal a frame may cover: `columns` x `rows` cells from the top left, and
 // the size of one cell in pixels, 0 when the terminal does not report it.

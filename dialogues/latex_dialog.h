@@ -1,4 +1,4 @@
-// The export dialogue and the TeX/LaTeX document writer.
+// The export dialogue.
 #pragma once
 
 namespace plotrin {

@@ -11,9 +11,6 @@ struct Zustand;
 class Plattform;
 class GraphicsDevice;
 
-// The hardcopy menu; returns the printer mode 1..4 or 27 (ESC), as a signed 8-bit value.
-int8_t graphent(Plattform& p);
-
 // Prints the graphics screen in `mode` (1..4) as ESC/P bit-image graphics to the printer.
 void druck(const Zustand& z, Plattform& p, int16_t mode);
 

@@ -11,6 +11,9 @@
 
 namespace plotrin {
 
+struct Zustand;
+class Plattform;
+
 struct Achsenstrich {  // move to (x1, y1), draw to (x2, y2)
     double x1, y1, x2, y2;
 };
@@ -44,5 +47,9 @@ inline constexpr int kMaxAchsenstriche = 1000;
 std::vector<Achsenelement> achsenaufbau(double chhe, double chwe, double x0, double y0,
                                         double length, double start, double step, double steps,
                                         int16_t side, int16_t shifts, std::string_view label);
+
+// One axis with ticks, numbers, label and exponent; side 0 X axis, 1 left Y, 2 right Y.
+void axis(const Zustand& z, Plattform& p, double x0, double y0, double length, double start,
+          double step, double steps, int16_t side, int16_t shifts, std::string_view label);
 
 }  // namespace plotrin
